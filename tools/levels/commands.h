@@ -1,0 +1,19 @@
+#pragma once
+// The subcommands of quendle-levels. Each takes the arguments after its name
+// and returns the exit status: 0 done, 1 failed (message on stderr), 2 usage.
+
+#include <string>
+#include <vector>
+
+namespace quendle::tool {
+
+using Args = std::vector<std::string>;
+
+int Encipher(const Args& args);
+int Decipher(const Args& args);
+int Pack(const Args& args);
+int Unpack(const Args& args);
+int Count(const Args& args);
+int Show(const Args& args);
+
+}  // namespace quendle::tool

@@ -1,0 +1,65 @@
+// quendle-levels: reads, writes and checks the game's level files.
+
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "command_support.h"
+#include "commands.h"
+#include "level/level_error.h"
+
+namespace {
+
+using quendle::tool::Args;
+
+struct Command {
+    std::string_view name;
+    std::string_view arguments;
+    int (*run)(const Args&);
+};
+
+constexpr Command kCommands[] = {
+    {"encipher", "[--key K]         standard input to enciphered lines (CR LF)", quendle::tool::Encipher},
+    {"decipher", "[--key K]         standard input to deciphered lines (CR LF)", quendle::tool::Decipher},
+    {"pack", "PLAIN OUT             plain level text to an enciphered level file", quendle::tool::Pack},
+    {"unpack", "FILE                an enciphered level file to plain text", quendle::tool::Unpack},
+    {"count", "FILE                 the number of levels", quendle::tool::Count},
+    {"show", "FILE LEVEL            a level as loaded, as plain level text", quendle::tool::Show},
+};
+
+void PrintUsage(std::ostream& out) {
+    out << "usage: quendle-levels COMMAND ARGUMENTS\n";
+    for (const Command& c : kCommands) out << "  " << c.name << ' ' << c.arguments << '\n';
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    std::ios::sync_with_stdio(false);
+    if (argc < 2) {
+        PrintUsage(std::cerr);
+        return 2;
+    }
+    const std::string_view name = argv[1];
+    if (name == "--help" || name == "-h" || name == "help") {
+        PrintUsage(std::cout);
+        return 0;
+    }
+    for (const Command& command : kCommands) {
+        if (command.name != name) continue;
+        const Args args(argv + 2, argv + argc);
+        try {
+            return command.run(args);
+        } catch (const quendle::tool::UsageError& e) {
+            std::cerr << "quendle-levels " << name << ": " << e.message << '\n';
+            PrintUsage(std::cerr);
+            return 2;
+        } catch (const std::exception& e) {
+            std::cerr << "quendle-levels " << name << ": " << e.what() << '\n';
+            return 1;
+        }
+    }
+    std::cerr << "quendle-levels: unknown command '" << name << "'\n";
+    PrintUsage(std::cerr);
+    return 2;
+}
