@@ -30,7 +30,7 @@ int TransformStandardInput(const Args& args, int sign) {
     TChiffre cipher;
     cipher.Init("", key);
     const std::string input{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
-    const int signedKey = sign * cipher.Key();
+    const int signedKey = sign * key;  // -K deciphers, so a negative K reverses the direction
     for (const std::string& line : SplitLines(input)) std::cout << cipher.Transform(line, signedKey) << "\r\n";
     return std::cout.flush() ? 0 : 1;
 }
