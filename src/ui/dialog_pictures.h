@@ -1,0 +1,28 @@
+#pragma once
+// The pictures of the dialogs and of the tool-bar buttons they share, loaded
+// once at start from the pictures folder beside the game.
+
+#include <QHash>
+#include <QImage>
+#include <QString>
+
+namespace quendle {
+
+class DialogPictures {
+public:
+    // Loads every picture of `folder`, keyed by its path below it without
+    // ".png" (e.g. "dialog/tick-1"). A missing folder leaves the set empty;
+    // each user then draws a plain stand-in.
+    void LoadFrom(const QString& folder);
+
+    // Sets or replaces one picture (tests, stand-ins).
+    void Set(const QString& name, const QImage& picture) { pictures_.insert(name, picture); }
+
+    // The picture, or a null image when there is none.
+    QImage Get(const QString& name) const { return pictures_.value(name); }
+
+private:
+    QHash<QString, QImage> pictures_;
+};
+
+}  // namespace quendle

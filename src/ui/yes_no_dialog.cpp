@@ -1,0 +1,128 @@
+#include "ui/yes_no_dialog.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+
+#include "ui/dialog_pictures.h"
+#include "ui/messages.h"
+#include "ui/picture_button.h"
+
+namespace quendle {
+
+QPoint DialogPosition(const QRect& mainFrame, int mainClientHeight, const QSize& dialogFrame) {
+    const int left = mainFrame.left() + (mainFrame.width() - dialogFrame.width()) / 2;
+    const int top = mainFrame.top() + mainFrame.height() - (mainClientHeight + dialogFrame.height()) / 2;
+    return {left, top};
+}
+
+TYesNoDlg::TYesNoDlg(const DialogPictures& pictures, const int& languageIndex, QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint),
+      pictures_(pictures),
+      languageIndex_(languageIndex),
+      mainWindow_(mainWindow) {
+    setModal(true);
+    setFixedSize(319, 158);
+
+    text_ = new QLabel(this);
+    text_->setGeometry(11, 12, 298, 77);
+    text_->setAlignment(Qt::AlignCenter);
+    text_->setWordWrap(true);
+    QFont font("Arial");
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(16);
+    font.setBold(true);
+    text_->setFont(font);
+    text_->setStyleSheet("color: white; background: transparent;");
+
+    noButton_ = new PictureButton(this);
+    noButton_->setGeometry(204, 100, 50, 50);
+    noButton_->SetFaces(pictures.Get("dialog/cross-1"), pictures.Get("dialog/cross-2"));
+    connect(noButton_, &QAbstractButton::clicked, this, [this] { done(kNo); });
+
+    yesButton_ = new PictureButton(this);
+    yesButton_->setGeometry(260, 100, 50, 50);
+    yesButton_->SetFaces(pictures.Get("dialog/tick-1"), pictures.Get("dialog/tick-2"));
+    connect(yesButton_, &QAbstractButton::clicked, this, [this] { done(kYes); });
+}
+
+int TYesNoDlg::Ask(int number) {
+    messageNumber_ = number;
+    Message m;
+    if (TableMessage(number, 0, m)) buttonMode_ = static_cast<int>(m.buttons);
+    return Show();
+}
+
+int TYesNoDlg::AskText(int number, const QString& text) {
+    messageNumber_ = number;
+    messageText_ = text;
+    if (number == kTextMessage) buttonMode_ = 1;
+    if (number == kTextQuestion) buttonMode_ = 2;
+    return Show();
+}
+
+int TYesNoDlg::Show() {
+    Activate();
+    const int result = exec();
+    return result == kYes ? kYes : kNo;  // any other way out counts as No
+}
+
+void TYesNoDlg::Activate() {
+    noButton_->setVisible(buttonMode_ == 2);
+    QString shown;
+    Message m;
+    if (messageNumber_ == kTextMessage || messageNumber_ == kTextQuestion) {
+        shown = messageText_;
+        shown.replace('\r', '\n');
+        text_->setText(shown);
+    } else if (TableMessage(messageNumber_, languageIndex_, m)) {
+        text_->setText(m.text);
+    }
+    // Any other number keeps the text and buttons of the previous showing.
+}
+
+void TYesNoDlg::showEvent(QShowEvent* event) {
+    if (mainWindow_ != nullptr) {
+        const QRect frame = mainWindow_->frameGeometry();
+        move(DialogPosition(frame, mainWindow_->height(), frameGeometry().size()));
+    }
+    QDialog::showEvent(event);
+}
+
+QString TYesNoDlg::ShownText() const { return text_->text(); }
+bool TYesNoDlg::NoButtonVisible() const { return !noButton_->isHidden(); }
+
+void TYesNoDlg::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_J:
+    case Qt::Key_Y: done(kYes); return;
+    case Qt::Key_Escape:
+    case Qt::Key_N: done(kNo); return;
+    default: event->ignore();
+    }
+}
+
+void TYesNoDlg::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QImage panel = pictures_.Get("dialog/panel");
+    if (!panel.isNull()) {
+        p.drawImage(rect(), panel);
+    } else {
+        p.fillRect(rect(), QColor(38, 52, 84));
+    }
+    // Bevelled inner panel behind the text.
+    const QRect inner(11, 12, 298, 77);
+    const QImage innerPicture = pictures_.Get("dialog/inner-panel");
+    if (!innerPicture.isNull()) p.drawImage(inner, innerPicture);
+    else p.fillRect(inner, QColor(20, 30, 56));
+    p.setPen(QColor(255, 255, 255, 90));
+    p.drawLine(inner.topLeft(), inner.topRight());
+    p.drawLine(inner.topLeft(), inner.bottomLeft());
+    p.setPen(QColor(0, 0, 0, 120));
+    p.drawLine(inner.bottomLeft(), inner.bottomRight());
+    p.drawLine(inner.topRight(), inner.bottomRight());
+}
+
+}  // namespace quendle
