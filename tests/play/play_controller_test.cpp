@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "level/chiffre.h"
+#include "play/play_controller.h"
+
+namespace quendle {
+namespace {
+
+// Records what the controller asks of the window and answers as scripted.
+class FakeView : public GameView {
+public:
+    std::vector<std::string> calls;
+    bool answer = true;
+    int language = 0;
+    int filmsSaved = 0;
+
+    bool Ask(int number) override {
+        calls.push_back("ask " + std::to_string(number));
+        return answer;
+    }
+    bool AskText(int number, const std::string& text) override {
+        calls.push_back("ask " + std::to_string(number) + " " + text);
+        return answer;
+    }
+    void PlaySound(int number) override { calls.push_back("sound " + std::to_string(number)); }
+    int LanguageIndex() const override { return language; }
+    void LevelLoaded(bool changed) override { calls.push_back(changed ? "loaded new" : "loaded again"); }
+    void BoardRestored(bool terrain) override { calls.push_back(terrain ? "restored terrain" : "restored"); }
+    void ButtonsChanged() override {}
+    void ShowLoadError(const std::string& message) override { calls.push_back("error " + message); }
+    void RefuseFeedback(int direction) override { calls.push_back("refuse " + std::to_string(direction)); }
+    void SelectionChanged(int from, int to, bool newFirst) override {
+        calls.push_back("select " + std::to_string(from) + ">" + std::to_string(to) + (newFirst ? " new first" : ""));
+    }
+    bool SaveFilm() override {
+        ++filmsSaved;
+        return true;
+    }
+    void OnStep(const FigureStep&) override {}
+    void OnBoxPush(const BoxPushEvent&) override {}
+    void OnBlockPush(const BlockPushEvent&) override {}
+    void OnTurnstileTurn(const TurnstileTurnEvent&) override {}
+    void OnBlockSunk(const BlockSinkEvent&) override {}
+    void OnBoxPushFinished() override {}
+
+    bool Called(const std::string& call) const {
+        for (const auto& c : calls)
+            if (c == call) return true;
+        return false;
+    }
+};
+
+// Levels: 1 a box two pushes from its destination; 2 three figures in a row;
+// 3 water and a block.
+const char* const kLevels[] = {
+    "NPush",  "SRRRRR", "F      D", "B0500", "C0000",          //
+    "NThree", "F     ",  "F     ", "F     ", "C0000", "C0200", "C0400",  //
+    "NSink",  "F  W",   "K01010100", "C0000",  //
+    "NBroken", "F ", "B0x00",
+};
+
+class PlayControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("quendle-play-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        TChiffre cipher;
+        cipher.Init("", kLevelFileKey);
+        std::ofstream out(folder_ / "qndl.dat", std::ios::binary);
+        for (const char* line : kLevels) out << cipher.Encipher(line) << "\r\n";
+        out << "\r\n";
+        out.close();
+        game_ = std::make_unique<PlayController>(view_, folder_, 5);
+        game_->board().LevelCount = 4;
+        game_->board().SolvedFlags = "0000";
+        Start(1);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    void Start(int level) {
+        game_->board().LevelNumber = level;
+        ASSERT_TRUE(game_->StartLevel(true));
+        Board& b = game_->board();
+        b.CellSize = 10;  // the layout of the window: cells of 10 pixels at (100, 50)
+        b.BoardLeft = 100;
+        b.BoardTop = 50;
+        view_.calls.clear();
+    }
+    void Keys(const std::vector<GameKey>& keys) {
+        for (GameKey k : keys) game_->FormKeyDown(k);
+    }
+    void Click(int row, int col) { game_->BoxMouseDown(100 + col * 10 + 5, 50 + row * 10 + 5); }
+    const Board& B() const { return game_->board(); }
+
+    std::filesystem::path folder_;
+    FakeView view_;
+    std::unique_ptr<PlayController> game_;
+};
+
+TEST_F(PlayControllerTest, ArrowKeysMoveAndRecordLetters) {
+    Keys({GameKey::Right, GameKey::Up, GameKey::Right});
+    EXPECT_EQ(B().MoveRecord, "RR");  // up was refused
+    EXPECT_TRUE(view_.Called("refuse 1"));
+    EXPECT_EQ(B().PlayState, kMovesMade);
+    EXPECT_TRUE(game_->StartEnabled());
+    EXPECT_TRUE(game_->BackEnabled());
+}
+
+TEST_F(PlayControllerTest, SolvingAsksToKeepTheSolutionAndMarksTheLevel) {
+    Keys({GameKey::Right, GameKey::Right, GameKey::Right, GameKey::Right, GameKey::Right});
+    EXPECT_EQ(B().PlayState, kMovesMade);
+    game_->FormKeyDown(GameKey::Right);
+    EXPECT_EQ(B().PlayState, kFinished);
+    EXPECT_EQ(B().SolvedFlags, "1000");
+    EXPECT_EQ(B().MoveRecord, "RRRRRR");
+    EXPECT_TRUE(view_.Called("sound 1"));
+    EXPECT_TRUE(view_.Called("ask 11 Hurrah, you did it! Shall I save your solution?"));
+    EXPECT_EQ(view_.filmsSaved, 1);
+    EXPECT_FALSE(game_->BackEnabled());
+    // Only Enter works now: it goes to the next level.
+    game_->FormKeyDown(GameKey::Left);
+    EXPECT_EQ(B().LevelNumber, 1);
+    game_->FormKeyDown(GameKey::Enter);
+    EXPECT_EQ(B().LevelNumber, 2);
+}
+
+TEST_F(PlayControllerTest, FewerMovesThanTheStoredSolutionIsPraisedInGerman) {
+    view_.language = 1;
+    view_.answer = false;
+    game_->board().StoredSolution = "RRRRRRRR";  // 6 moves < 8
+    Keys({GameKey::Right, GameKey::Right, GameKey::Right, GameKey::Right, GameKey::Right, GameKey::Right});
+    EXPECT_TRUE(view_.Called(
+        "ask 11 Hurra, Du hast weniger Züge benötigt als ich. Soll ich Deine Lösung speichern?"));
+    EXPECT_EQ(view_.filmsSaved, 0);
+}
+
+TEST_F(PlayControllerTest, UndoGoesBackToTheStartAndKeepsTheRecordInStep) {
+    Keys({GameKey::Right, GameKey::Right, GameKey::Right, GameKey::Right});
+    EXPECT_EQ(B().Boxes[1].Col, 6);
+    for (int i = 0; i < 4; ++i) game_->FormKeyDown(GameKey::Backspace);
+    EXPECT_EQ(B().MoveRecord, "");
+    EXPECT_EQ(B().Boxes[1].Col, 5);
+    EXPECT_EQ(B().Cursors[1].Col, 0);
+    EXPECT_FALSE(game_->BackEnabled());
+    game_->FormKeyDown(GameKey::Backspace);  // nothing left: nothing happens
+    EXPECT_EQ(B().Cursors[1].Col, 0);
+}
+
+TEST_F(PlayControllerTest, UndoAfterASunkBlockRebuildsTheBoardPicture) {
+    Start(3);
+    game_->FormKeyDown(GameKey::Right);
+    EXPECT_EQ(B().Blocks[1].Width, 0);
+    game_->FormKeyDown(GameKey::Backspace);
+    EXPECT_TRUE(view_.Called("restored terrain"));
+    EXPECT_EQ(B().TerrainGrid[0][2], kWater);
+    EXPECT_EQ(B().Blocks[1].Width, 1);
+    EXPECT_EQ(B().ObjectGrid[0][1], kBlockBase + 1);
+}
+
+TEST_F(PlayControllerTest, SpaceAndClicksSelectFiguresWithOneCPerStep) {
+    Start(2);
+    game_->FormKeyDown(GameKey::Space);
+    EXPECT_EQ(B().CurrentCursor, 2);
+    EXPECT_TRUE(view_.Called("select 1>2"));
+    Click(0, 4);  // figure 3
+    Click(0, 2);  // figure 2: 3 -> 1 -> 2
+    EXPECT_EQ(B().MoveRecord, "CCCC");
+    EXPECT_EQ(B().CurrentCursor, 2);
+    Click(0, 2);  // the current figure: nothing at all
+    EXPECT_EQ(B().MoveRecord, "CCCC");
+    game_->BackBtnClick();
+    EXPECT_EQ(B().CurrentCursor, 3);
+    EXPECT_EQ(B().MoveRecord, "CC");
+}
+
+TEST_F(PlayControllerTest, SpaceWithOneFigureRecordsNothingButRefuses) {
+    game_->FormKeyDown(GameKey::Space);
+    EXPECT_EQ(B().MoveRecord, "");
+    EXPECT_TRUE(view_.Called("refuse 3"));
+    EXPECT_EQ(B().PlayState, kMovesMade);
+}
+
+TEST_F(PlayControllerTest, ClickWalksAlongRowOrColumn) {
+    Start(2);
+    Click(2, 0);  // two down
+    EXPECT_EQ(B().MoveRecord, "DD");
+    Click(2, 3);  // three right
+    EXPECT_EQ(B().MoveRecord, "DDRRR");
+    Click(0, 0);  // neither row nor column: nothing moves, no feedback
+    EXPECT_EQ(B().MoveRecord, "DDRRR");
+    EXPECT_FALSE(view_.Called("refuse 3"));
+    Click(0, 3);  // up the column
+    EXPECT_EQ(B().MoveRecord, "DDRRRUU");
+}
+
+TEST_F(PlayControllerTest, ClickWalkStopsAtARefusalAndFacesDown) {
+    Start(2);
+    Click(0, 3);  // the walk to the right meets figure 2 at column 2
+    EXPECT_EQ(B().MoveRecord, "R");
+    EXPECT_TRUE(view_.Called("refuse 3"));
+}
+
+TEST_F(PlayControllerTest, ClicksOutsideTheBoardDoNothing) {
+    for (auto [x, y] : {std::pair{99, 55}, {100, 49}, {100 + 80, 55}, {105, 50 + 10}}) game_->BoxMouseDown(x, y);
+    EXPECT_EQ(B().PlayState, kLevelStarted);
+    EXPECT_TRUE(view_.calls.empty());
+}
+
+TEST_F(PlayControllerTest, LevelButtonsAskOnlyWhenMovesWereMade) {
+    game_->LevelBtnClick(LevelButton::Down1);  // level 1: nothing, no question
+    EXPECT_TRUE(view_.calls.empty());
+    game_->FormKeyDown(GameKey::Right);
+    view_.answer = false;
+    game_->LevelBtnClick(LevelButton::Up1);
+    EXPECT_TRUE(view_.Called("ask 2"));
+    EXPECT_EQ(B().LevelNumber, 1);
+    EXPECT_EQ(B().MoveRecord, "R");
+    view_.answer = true;
+    game_->LevelBtnClick(LevelButton::Up1);
+    EXPECT_EQ(B().LevelNumber, 2);
+    EXPECT_EQ(B().MoveRecord, "");
+    EXPECT_FALSE(game_->StartEnabled());
+}
+
+TEST_F(PlayControllerTest, RestartAsksAfterMovesAndNotWhenSolved) {
+    game_->StartBtnClick();
+    EXPECT_TRUE(view_.calls.empty());  // nothing to restart
+    game_->FormKeyDown(GameKey::Right);
+    view_.answer = false;
+    game_->StartBtnClick();
+    EXPECT_EQ(B().MoveRecord, "R");
+    view_.answer = true;
+    game_->StartBtnClick();
+    EXPECT_TRUE(view_.Called("loaded again"));
+    EXPECT_EQ(B().MoveRecord, "");
+    EXPECT_EQ(B().PlayState, kLevelStarted);
+}
+
+TEST_F(PlayControllerTest, BrokenLevelIsReportedAndTheOldOneStays) {
+    game_->LevelBtnClick(LevelButton::Up100);  // to the last level, which is broken
+    ASSERT_FALSE(view_.calls.empty());
+    EXPECT_NE(view_.calls.back().find("'0x' is not a valid integer value"), std::string::npos);
+    EXPECT_EQ(B().LevelNumber, 1);
+    EXPECT_EQ(B().LevelName, "Push");
+}
+
+TEST_F(PlayControllerTest, UnsolvedButtonsSkipSolvedLevels) {
+    game_->board().SolvedFlags = "1101";
+    game_->UnsolvedBtnClick(true);
+    EXPECT_EQ(B().LevelNumber, 3);
+}
+
+}  // namespace
+}  // namespace quendle
