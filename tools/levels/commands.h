@@ -15,5 +15,7 @@ int Pack(const Args& args);
 int Unpack(const Args& args);
 int Count(const Args& args);
 int Show(const Args& args);
+int Play(const Args& args);
+int Verify(const Args& args);
 
 }  // namespace quendle::tool

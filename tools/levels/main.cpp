@@ -25,6 +25,8 @@ constexpr Command kCommands[] = {
     {"unpack", "FILE                an enciphered level file to plain text", quendle::tool::Unpack},
     {"count", "FILE                 the number of levels", quendle::tool::Count},
     {"show", "FILE LEVEL            a level as loaded, as plain level text", quendle::tool::Show},
+    {"play", "FILE LEVEL MOVES      the level after the move letters, with record, cursor, solved", quendle::tool::Play},
+    {"verify", "FILE                every stored solution solves its level", quendle::tool::Verify},
 };
 
 void PrintUsage(std::ostream& out) {
