@@ -58,7 +58,7 @@ public:
 // Levels: 1 a box two pushes from its destination; 2 three figures in a row;
 // 3 water and a block.
 const char* const kLevels[] = {
-    "NPush",  "SRRRRR", "F      D", "B0500", "C0000",          //
+    "NPush",  "SRRRRRR", "F       D", "B0500", "C0000",          //
     "NThree", "F     ",  "F     ", "F     ", "C0000", "C0200", "C0400",  //
     "NSink",  "F  W",   "K01010100", "C0000",  //
     "NBroken", "F ", "B0x00",
@@ -134,7 +134,7 @@ TEST_F(PlayControllerTest, SolvingAsksToKeepTheSolutionAndMarksTheLevel) {
 TEST_F(PlayControllerTest, FewerMovesThanTheStoredSolutionIsPraisedInGerman) {
     view_.language = 1;
     view_.answer = false;
-    game_->board().StoredSolution = "RRRRRRRR";  // 6 moves < 8
+    game_->board().StoredSolution = "RRRRRRRR";  // 6 moves + 1 < 8
     Keys({GameKey::Right, GameKey::Right, GameKey::Right, GameKey::Right, GameKey::Right, GameKey::Right});
     EXPECT_TRUE(view_.Called(
         "ask 11 Hurra, Du hast weniger Züge benötigt als ich. Soll ich Deine Lösung speichern?"));
@@ -142,9 +142,9 @@ TEST_F(PlayControllerTest, FewerMovesThanTheStoredSolutionIsPraisedInGerman) {
 }
 
 TEST_F(PlayControllerTest, UndoGoesBackToTheStartAndKeepsTheRecordInStep) {
-    Keys({GameKey::Right, GameKey::Right, GameKey::Right, GameKey::Right});
+    Keys({GameKey::Right, GameKey::Right, GameKey::Right, GameKey::Right, GameKey::Right});
     EXPECT_EQ(B().Boxes[1].Col, 6);
-    for (int i = 0; i < 4; ++i) game_->FormKeyDown(GameKey::Backspace);
+    for (int i = 0; i < 5; ++i) game_->FormKeyDown(GameKey::Backspace);
     EXPECT_EQ(B().MoveRecord, "");
     EXPECT_EQ(B().Boxes[1].Col, 5);
     EXPECT_EQ(B().Cursors[1].Col, 0);
