@@ -1,0 +1,121 @@
+#include "ui/tool_bar.h"
+
+#include <QPainter>
+
+#include "ui/dialog_pictures.h"
+#include "ui/messages.h"
+
+namespace quendle {
+namespace {
+
+constexpr QRgb kToolboxColour = qRgb(29, 29, 29);
+constexpr QRgb kDigitColour = qRgb(254, 201, 18);
+
+}  // namespace
+
+ToolBar::ToolBar(const DialogPictures& pictures, QWidget* parent) : QWidget(parent), pictures_(pictures) {
+    setFixedHeight(kHeight);
+    setMinimumWidth(600);
+    sheet_ = pictures.Get("main/background");
+
+    NewBtn = Button({4, 5, 50, 50}, "buttons/new", true);
+    LoadBtn = Button({56, 5, 50, 50}, "buttons/load", true);
+    StartBtn = Button({108, 5, 50, 50}, "buttons/restart", true);
+    NextBtn = Button({160, 5, 50, 50}, "buttons/next", true);
+    BackBtn = Button({212, 5, 50, 50}, "buttons/undo", true);
+    FilmBtn = Button({264, 5, 50, 50}, "buttons/film", true);
+
+    LevelLabel = Label({320, 16, 81, 29}, Qt::AlignRight | Qt::AlignVCenter);
+    Level100UpBtn = Button({408, 3, 18, 13}, "main/level-up", false);
+    LevelLabel100 = Label({404, 18, 25, 25}, Qt::AlignCenter);
+    Level100DnBtn = Button({408, 43, 18, 13}, "main/level-down", false);
+    Level10UpBtn = Button({428, 3, 18, 13}, "main/level-up", false);
+    LevelLabel10 = Label({424, 18, 25, 25}, Qt::AlignCenter);
+    Level10DnBtn = Button({428, 43, 18, 13}, "main/level-down", false);
+    Level1UpBtn = Button({448, 3, 18, 13}, "main/level-up", false);
+    LevelLabel1 = Label({444, 18, 25, 25}, Qt::AlignCenter);
+    Level1DnBtn = Button({448, 43, 18, 13}, "main/level-down", false);
+    UnSolvedUpBtn = Button({468, 3, 25, 26}, "main/unsolved-up", false);
+    UnSolvedDnBtn = Button({468, 31, 25, 26}, "main/unsolved-down", false);
+
+    OptionBtn = Button({536, 5, 50, 50}, "buttons/options", false);
+    InfoBtn = Button({588, 5, 50, 50}, "buttons/info", false);
+    RulesBtn = Button({640, 5, 50, 50}, "buttons/help", false);
+    ExitBtn = Button({692, 5, 50, 50}, "buttons/exit", false);
+}
+
+PictureButton* ToolBar::Button(const QRect& geometry, const QString& picture, bool withDisabledFace) {
+    auto* b = new PictureButton(this);
+    b->setGeometry(geometry);
+    b->SetFaces(pictures_.Get(picture + "-1"), pictures_.Get(picture + "-2"),
+                withDisabledFace ? pictures_.Get(picture + "-disabled") : QImage());
+    return b;
+}
+
+QLabel* ToolBar::Label(const QRect& geometry, Qt::Alignment alignment) {
+    auto* label = new QLabel(this);
+    label->setGeometry(geometry);
+    label->setAlignment(alignment);
+    QFont font("Zozozor");
+    font.setPixelSize(25);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(kDigitColour));
+    label->setPalette(palette);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    return label;
+}
+
+void ToolBar::SetBackgroundIndex(int index) {
+    backgroundIndex_ = index;
+    update();
+}
+
+void ToolBar::ShowLevelDigits(int levelNumber) {
+    LevelLabel100->setText(QString::number(levelNumber / 100));
+    LevelLabel10->setText(QString::number(levelNumber % 100 / 10));
+    LevelLabel1->setText(QString::number(levelNumber % 10));
+}
+
+void ToolBar::ApplyHints(int l) {
+    NewBtn->setToolTip(InLanguage(l, "Ich beginne ein neues Spiel.", "Ich start a new game."));
+    LoadBtn->setToolTip(InLanguage(l, "Ich möchte ein anderes Spiel laden.", "Ich want to load a game."));
+    StartBtn->setToolTip(InLanguage(l, "Ich fang die Stufe neu an.", "I start again with this level."));
+    NextBtn->setToolTip(
+        InLanguage(l, "Ich mache mit der nächsten Stufe weiter.", "Ich continue with the next level."));
+    BackBtn->setToolTip(InLanguage(l, "Hoppala, das wollte ich aber nicht.", "Oops, I won't do that."));
+    FilmBtn->setToolTip(InLanguage(l, "Zeig mir den richtigen Weg!", "Show me the right way!"));
+    Level1UpBtn->setToolTip(InLanguage(l, "Eine Stufe weiter", "One level up"));
+    Level10UpBtn->setToolTip(InLanguage(l, "Zehn Stufen weiter", "Ten levels up"));
+    Level100UpBtn->setToolTip(InLanguage(l, "Hundert Stufen weiter", "Hundred levels up"));
+    Level1DnBtn->setToolTip(InLanguage(l, "Eine Stufe zurück", "One level back"));
+    Level10DnBtn->setToolTip(InLanguage(l, "Zehn Stufen zurück", "Ten levels back"));
+    Level100DnBtn->setToolTip(InLanguage(l, "Hundert Stufen zurück", "Hundred levels back"));
+    UnSolvedUpBtn->setToolTip(InLanguage(l, "Zur nächsten ungelösten Stufe", "To the next unsolved level"));
+    UnSolvedDnBtn->setToolTip(InLanguage(l, "Zur vorigen ungelösten Stufe", "To the previous unsolved level"));
+    RulesBtn->setToolTip(InLanguage(l, "Worum geht's da eigentlich?", "What's to do here?"));
+    ExitBtn->setToolTip(InLanguage(l, "Ich hab genug!", "I have enough!"));
+    InfoBtn->setToolTip(InLanguage(l, "Wer hat diese Spiele nur verbrochen?", "Who did this QUENDLE GAME?"));
+    OptionBtn->setToolTip(InLanguage(l, "Ich möchte die Einstellungen ändern.", "I want to modify the options."));
+    LevelLabel->setText(InLanguage(l, "Stufe:", "Level:"));
+}
+
+void ToolBar::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(kToolboxColour));
+    if (sheet_.width() < 200 || sheet_.height() < 600) return;
+    const QRect tile(100, 100 * backgroundIndex_, 100, 100);
+    for (int i = 0; i <= width() / 100; ++i) p.drawImage(QPoint(100 * i, 0), sheet_, tile);
+}
+
+void ToolBar::resizeEvent(QResizeEvent* event) {
+    // The four right-hand buttons keep to the right edge.
+    const int w = width();
+    OptionBtn->move(w - 208, 5);
+    InfoBtn->move(w - 156, 5);
+    RulesBtn->move(w - 104, 5);
+    ExitBtn->move(w - 52, 5);
+    QWidget::resizeEvent(event);
+}
+
+}  // namespace quendle
