@@ -15,5 +15,6 @@ int Pack(const Args& args);
 int Unpack(const Args& args);
 int Count(const Args& args);
 int Show(const Args& args);
+int Render(const Args& args);
 
 }  // namespace quendle::tool

@@ -25,6 +25,8 @@ constexpr Command kCommands[] = {
     {"unpack", "FILE                an enciphered level file to plain text", quendle::tool::Unpack},
     {"count", "FILE                 the number of levels", quendle::tool::Count},
     {"show", "FILE LEVEL            a level as loaded, as plain level text", quendle::tool::Show},
+    {"render", "FILE LEVEL OUT.png [--size WxH] [--background N] [--pictures DIR]\n"
+               "                        the level as the play field shows it, as a picture", quendle::tool::Render},
 };
 
 void PrintUsage(std::ostream& out) {
