@@ -17,5 +17,6 @@ int Count(const Args& args);
 int Show(const Args& args);
 int Play(const Args& args);
 int Verify(const Args& args);
+int Render(const Args& args);
 
 }  // namespace quendle::tool
