@@ -1,0 +1,291 @@
+#include "ui/main_form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QSettings>
+#include <QVBoxLayout>
+
+#include "level/level_texts.h"
+#include "store/film_file.h"
+#include "ui/messages.h"
+#include "ui/play_field_widget.h"
+#include "ui/text_codec.h"
+#include "ui/tool_bar.h"
+#include "ui/yes_no_dialog.h"
+
+namespace quendle {
+namespace {
+
+std::optional<GameKey> GameKeyOf(int key) {
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return GameKey::Enter;
+    case Qt::Key_Backspace: return GameKey::Backspace;
+    case Qt::Key_Space: return GameKey::Space;
+    case Qt::Key_Left: return GameKey::Left;
+    case Qt::Key_Up: return GameKey::Up;
+    case Qt::Key_Right: return GameKey::Right;
+    case Qt::Key_Down: return GameKey::Down;
+    // A modifier alone is no input of the game.
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock: return std::nullopt;
+    default: return GameKey::Other;
+    }
+}
+
+}  // namespace
+
+TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCount, const DialogPictures& pictures)
+    : folder_(programFolder), store_(store), pictures_(pictures) {
+    setWindowTitle("Quendle V2.3");
+    settings_ = ReadSettings(store_);
+
+    game_ = std::make_unique<PlayController>(*this, programFolder.toStdString(),
+                                             static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
+    Board& board = game_->board();
+    board.LevelCount = levelCount;
+    board.LevelNumber = ClampLevel(settings_.LevelNumber, levelCount);
+    board.GameName = ToWindows1252(settings_.GameName);
+    board.SolvedFlags.assign(static_cast<std::size_t>(levelCount), '0');
+
+    // Games and films are kept beside the game, unless it runs from a disc.
+    if (!IsOnDisc(programFolder.toStdString())) {
+        QDir(programFolder).mkpath("games");
+        QDir(programFolder).mkpath("films");
+    }
+
+    auto* central = new QWidget(this);
+    central->setAutoFillBackground(true);
+    QPalette black = central->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    central->setPalette(black);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    tools_ = new ToolBar(pictures_, central);
+    box_ = new PlayFieldWidget(central);
+    layout->addWidget(tools_);
+    layout->addWidget(box_);
+    setCentralWidget(central);
+    setMinimumSize(750, 560);
+    resize(751, 600);
+
+    playField_.SetBackgroundSheet(pictures_.Get("main/background"));
+    playField_.SetBackgroundIndex(settings_.BackgroundIndex);
+    tools_->SetBackgroundIndex(settings_.BackgroundIndex);
+
+    box_->onPaint = [this](QPainter& p) {
+        if (firstShowPending_ || closing_) return;
+        playField_.FormPaint(game_->board());
+        p.drawImage(0, 0, playField_.Canvas());
+    };
+    box_->onMouseDown = [this](int x, int y) {
+        if (firstShowPending_) return;
+        game_->BoxMouseDown(x, y);
+        RepaintBoard();
+    };
+    box_->onResize = [this](QSize size) {
+        if (firstShowPending_) return;
+        playField_.FormResize(game_->board(), size);
+        box_->update();
+    };
+
+    yesNo_ = new TYesNoDlg(pictures_, settings_.LanguageIndex, this);
+    ConnectButtons();
+    ApplyHints();
+    qApp->installEventFilter(this);
+
+    timer_.setInterval(10);
+    timer_.start();
+}
+
+TMainForm::~TMainForm() { qApp->removeEventFilter(this); }
+
+void TMainForm::ConnectButtons() {
+    ToolBar& t = *tools_;
+    PlayController& g = *game_;
+    const auto on = [this](QAbstractButton* button, auto action) {
+        connect(button, &QAbstractButton::clicked, this, [this, action] {
+            action();
+            ButtonsChanged();
+            RepaintBoard();
+        });
+    };
+    on(t.StartBtn, [&g] { g.StartBtnClick(); });
+    on(t.NextBtn, [&g] { g.LevelBtnClick(LevelButton::Up1); });
+    on(t.BackBtn, [&g] { g.BackBtnClick(); });
+    on(t.Level1UpBtn, [&g] { g.LevelBtnClick(LevelButton::Up1); });
+    on(t.Level10UpBtn, [&g] { g.LevelBtnClick(LevelButton::Up10); });
+    on(t.Level100UpBtn, [&g] { g.LevelBtnClick(LevelButton::Up100); });
+    on(t.Level1DnBtn, [&g] { g.LevelBtnClick(LevelButton::Down1); });
+    on(t.Level10DnBtn, [&g] { g.LevelBtnClick(LevelButton::Down10); });
+    on(t.Level100DnBtn, [&g] { g.LevelBtnClick(LevelButton::Down100); });
+    on(t.UnSolvedUpBtn, [&g] { g.UnsolvedBtnClick(true); });
+    on(t.UnSolvedDnBtn, [&g] { g.UnsolvedBtnClick(false); });
+    connect(t.InfoBtn, &QAbstractButton::clicked, this, [this] { InfoBtnClick(); });
+    connect(t.ExitBtn, &QAbstractButton::clicked, this, [this] { close(); });
+}
+
+void TMainForm::ApplyHints() { tools_->ApplyHints(settings_.LanguageIndex); }
+
+void TMainForm::UpdateCaption() { setWindowTitle(FromWindows1252(CaptionText(game_->board(), settings_.LanguageIndex))); }
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (firstShowPending_) FormShow();
+}
+
+void TMainForm::FormShow() {
+    store_.beginGroup(kPlacementGroup);
+    restoreGeometry(store_.value("geometry").toByteArray());
+    store_.endGroup();
+    Board& board = game_->board();
+    board.BoxCount = board.BlockCount = board.TurnstileCount = board.CursorCount = 0;
+    board.CellSize = 0;
+    firstShowPending_ = false;
+    game_->StartLevel(false);
+}
+
+void TMainForm::LevelLoaded(bool levelChanged) {
+    if (levelChanged) playField_.ReleasePieceSprites();
+    playField_.SetUpBoard(game_->board(), box_->size());
+    UpdateCaption();
+    tools_->ShowLevelDigits(game_->board().LevelNumber);
+    RepaintBoard();
+}
+
+void TMainForm::BoardRestored(bool terrainChanged) {
+    // Water that came back under a block needs the board picture drawn anew.
+    if (terrainChanged) playField_.SetUpBoard(game_->board());
+    RepaintBoard();
+}
+
+void TMainForm::ButtonsChanged() {
+    tools_->StartBtn->setEnabled(game_->StartEnabled());
+    tools_->BackBtn->setEnabled(game_->BackEnabled());
+    tools_->FilmBtn->setEnabled(game_->FilmEnabled());
+}
+
+void TMainForm::RepaintBoard() { box_->repaint(); }
+
+bool TMainForm::Ask(int number) {
+    RepaintBoard();  // the player sees the position the question is about
+    return yesNo_->Ask(number) == TYesNoDlg::kYes;
+}
+
+bool TMainForm::AskText(int number, const std::string& text) {
+    RepaintBoard();
+    return yesNo_->AskText(number, QString::fromStdString(text)) == TYesNoDlg::kYes;
+}
+
+void TMainForm::PlaySound(int) {}
+
+void TMainForm::ShowLoadError(const std::string& message) {
+    QMessageBox::warning(this, "Quendle",
+                         InLanguage(settings_.LanguageIndex, "Die Stufe kann nicht geladen werden:",
+                                    "The level cannot be loaded:") +
+                             "\n" + FromWindows1252(message));
+}
+
+void TMainForm::RefuseFeedback(int) { RepaintBoard(); }
+
+void TMainForm::SelectionChanged(int, int, bool) { RepaintBoard(); }
+
+void TMainForm::OnBlockSunk(const BlockSinkEvent& sink) {
+    const Board& board = game_->board();
+    for (const SunkCell& c : sink.cells) playField_.PaintTerrainCell(board, c.cell.row, c.cell.col);
+}
+
+bool TMainForm::SaveFilm() {
+    const std::filesystem::path folder = folder_.toStdString();
+    const int l = settings_.LanguageIndex;
+    if (IsOnDisc(folder)) {
+        yesNo_->AskText(kTextMessage,
+                        InLanguage(l,
+                                   "Auf CD-Rom kann nichts gespeichert werden. Bitte installiere das Spiel auf "
+                                   "Deiner Festplatte.",
+                                   "I cannot store anything on a CD-Rom. Please install the game to your harddisk."));
+        return false;
+    }
+    const Board& board = game_->board();
+    try {
+        AppendFilm(FilmFilePath(folder, board.LevelNumber),
+                   {board.GameName.empty() ? kUnnamedAuthor : board.GameName, board.MoveRecord});
+    } catch (const std::exception& e) {
+        QMessageBox::warning(this, "Quendle",
+                             InLanguage(l, "Die Lösung konnte nicht gespeichert werden:",
+                                        "The solution could not be saved:") +
+                                 "\n" + QString::fromStdString(e.what()));
+        return false;
+    }
+    return true;
+}
+
+void TMainForm::InfoBtnClick() {
+    QMessageBox::about(
+        this, "Quendle",
+        QString::fromUtf8("<h2>Quendle</h2><p>Version  V2.3</p>"
+                          "<p>The font is Comic Neue by Craig Rozynski and Hrant Papazian, under the SIL Open "
+                          "Font License 1.1, renamed for this game.</p>"
+                          "<p>Pictures, sounds, music and levels were made for this game.</p>"));
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    // The window sees every key first, whichever control has the focus.
+    if (event->type() == QEvent::KeyPress && isActiveWindow() && QApplication::activeModalWidget() == nullptr &&
+        !firstShowPending_) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (const std::optional<GameKey> k = GameKeyOf(key->key())) {
+            game_->FormKeyDown(*k);
+            ButtonsChanged();
+            RepaintBoard();
+        }
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (closing_) {
+        event->accept();
+        return;
+    }
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+bool TMainForm::FormCloseQuery() {
+    const bool yes = Ask(3);
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    return yes;
+}
+
+void TMainForm::FormClose() {
+    closing_ = true;
+    timer_.stop();
+    const Board& board = game_->board();
+    settings_.LevelNumber = board.LevelNumber;
+    settings_.GameName = FromWindows1252(board.GameName);
+    WriteSettings(store_, settings_);
+    store_.beginGroup(kPlacementGroup);
+    store_.setValue("geometry", saveGeometry());
+    store_.endGroup();
+    store_.sync();
+}
+
+}  // namespace quendle

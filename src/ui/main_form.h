@@ -1,0 +1,88 @@
+#pragma once
+// The game's one window: the tool bar over the play field. It starts and
+// ends the run (settings, first level), passes keys and clicks to the play
+// controller and shows what the controller asks of it.
+
+#include <QMainWindow>
+#include <QTimer>
+#include <memory>
+
+#include "pieces/play_field.h"
+#include "play/game_view.h"
+#include "play/play_controller.h"
+#include "store/settings.h"
+#include "ui/dialog_pictures.h"
+
+class QSettings;
+
+namespace quendle {
+
+class PlayFieldWidget;
+class TYesNoDlg;
+class ToolBar;
+
+class TMainForm : public QMainWindow, public GameView {
+    Q_OBJECT
+public:
+    // `store` keeps the settings; the window reads it at once and writes it
+    // when it closes. `levelCount` comes from the level file, read beforehand.
+    TMainForm(const QString& programFolder, QSettings& store, int levelCount, const DialogPictures& pictures);
+    ~TMainForm() override;
+
+    PlayController& Game() { return *game_; }
+    const Settings& CurrentSettings() const { return settings_; }
+    ToolBar& Tools() { return *tools_; }
+    PlayFieldWidget& Box() { return *box_; }
+    TYesNoDlg& YesNo() { return *yesNo_; }
+
+    void UpdateCaption();
+    void ApplyHints();
+
+    // GameView
+    bool Ask(int number) override;
+    bool AskText(int number, const std::string& text) override;
+    void PlaySound(int number) override;
+    int LanguageIndex() const override { return settings_.LanguageIndex; }
+    void LevelLoaded(bool levelChanged) override;
+    void BoardRestored(bool terrainChanged) override;
+    void ButtonsChanged() override;
+    void ShowLoadError(const std::string& message) override;
+    void RefuseFeedback(int direction) override;
+    void SelectionChanged(int previousFigure, int newFigure, bool newFirst) override;
+    bool SaveFilm() override;
+    void OnStep(const FigureStep&) override {}
+    void OnBoxPush(const BoxPushEvent&) override {}
+    void OnBlockPush(const BlockPushEvent&) override {}
+    void OnTurnstileTurn(const TurnstileTurnEvent&) override {}
+    void OnBlockSunk(const BlockSinkEvent& sink) override;
+    void OnBoxPushFinished() override {}
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormShow();
+    bool FormCloseQuery();
+    void FormClose();
+    void ConnectButtons();
+    void InfoBtnClick();
+    void RepaintBoard();
+
+    QString folder_;
+    QSettings& store_;
+    Settings settings_;
+    const DialogPictures& pictures_;
+    bool firstShowPending_ = true;
+    bool closing_ = false;
+
+    std::unique_ptr<PlayController> game_;
+    PlayField playField_;
+    ToolBar* tools_;
+    PlayFieldWidget* box_;
+    TYesNoDlg* yesNo_;
+    QTimer timer_;
+};
+
+}  // namespace quendle
