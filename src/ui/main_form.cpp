@@ -14,6 +14,7 @@
 #include "ui/messages.h"
 #include "ui/play_field_widget.h"
 #include "ui/text_codec.h"
+#include "ui/tongue_dialog.h"
 #include "ui/tool_bar.h"
 #include "ui/yes_no_dialog.h"
 
@@ -150,6 +151,10 @@ void TMainForm::FormShow() {
     store_.beginGroup(kPlacementGroup);
     restoreGeometry(store_.value("geometry").toByteArray());
     store_.endGroup();
+    if (settings_.LanguageIndex == -1) {
+        TTongueDlg(pictures_, settings_.LanguageIndex, this).exec();
+        ApplyHints();
+    }
     Board& board = game_->board();
     board.BoxCount = board.BlockCount = board.TurnstileCount = board.CursorCount = 0;
     board.CellSize = 0;
@@ -243,8 +248,9 @@ void TMainForm::InfoBtnClick() {
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     // The window sees every key first, whichever control has the focus.
-    if (event->type() == QEvent::KeyPress && isActiveWindow() && QApplication::activeModalWidget() == nullptr &&
-        !firstShowPending_) {
+    const auto* target = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::KeyPress && target != nullptr && target->window() == this &&
+        QApplication::activeModalWidget() == nullptr && !firstShowPending_ && !closing_) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (const std::optional<GameKey> k = GameKeyOf(key->key())) {
             game_->FormKeyDown(*k);

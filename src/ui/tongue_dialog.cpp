@@ -1,0 +1,71 @@
+#include "ui/tongue_dialog.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+#include "ui/dialog_pictures.h"
+#include "ui/picture_button.h"
+
+namespace quendle {
+namespace {
+
+QLabel* RowLabel(QWidget* parent, const QString& text, const QRect& geometry) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    QFont font("Arial");
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(16);
+    label->setFont(font);
+    label->setStyleSheet("color: white; background: transparent;");
+    return label;
+}
+
+// Inner panel p10 at (108, 12); its controls are placed relative to it.
+constexpr QPoint kInner(108, 12);
+
+}  // namespace
+
+TTongueDlg::TTongueDlg(const DialogPictures& pictures, int& languageIndex, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), pictures_(pictures) {
+    setModal(true);
+    setFixedSize(408, 162);
+    GermanBtn = new PictureButton(this);
+    GermanBtn->setGeometry(QRect(kInner + QPoint(16, 15), QSize(50, 50)));
+    GermanBtn->SetFaces(pictures.Get("dialog/flags-german-1"), pictures.Get("dialog/flags-german-2"));
+    EnglishBtn = new PictureButton(this);
+    EnglishBtn->setGeometry(QRect(kInner + QPoint(16, 71), QSize(50, 50)));
+    EnglishBtn->SetFaces(pictures.Get("dialog/flags-english-1"), pictures.Get("dialog/flags-english-2"));
+    RowLabel(this, "Ich spreche deutsch", QRect(kInner + QPoint(79, 32), QSize(190, 18)));
+    RowLabel(this, "I speak English", QRect(kInner + QPoint(79, 88), QSize(190, 18)));
+    connect(GermanBtn, &QAbstractButton::clicked, this, [this, &languageIndex] {
+        languageIndex = 1;
+        accept();
+    });
+    connect(EnglishBtn, &QAbstractButton::clicked, this, [this, &languageIndex] {
+        languageIndex = 0;
+        accept();
+    });
+}
+
+void TTongueDlg::showEvent(QShowEvent* event) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
+    QDialog::showEvent(event);
+}
+
+void TTongueDlg::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QImage panel = pictures_.Get("dialog/panel");
+    if (!panel.isNull()) p.drawImage(rect(), panel);
+    else p.fillRect(rect(), QColor(38, 52, 84));
+    const QImage picture = pictures_.Get("dialog/picture");
+    if (!picture.isNull()) p.drawImage(QRect(0, 12, 105, 77), picture);
+    const QRect inner(kInner, QSize(289, 137));
+    const QImage innerPicture = pictures_.Get("dialog/inner-panel");
+    if (!innerPicture.isNull()) p.drawImage(inner, innerPicture);
+    else p.fillRect(inner, QColor(20, 30, 56));
+}
+
+}  // namespace quendle

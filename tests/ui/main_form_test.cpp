@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+
+#include "level/chiffre.h"
+#include "pieces/picture_containers.h"
+#include "ui/main_form.h"
+#include "ui/play_field_widget.h"
+#include "ui/tongue_dialog.h"
+#include "ui/tool_bar.h"
+#include "ui/yes_no_dialog.h"
+
+namespace quendle {
+namespace {
+
+void InstallFlatTextures() {
+    const auto flat = [](int w, int h, QRgb colour) {
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(colour);
+        return image;
+    };
+    TChestData::Instance().Install({flat(960, 70, 0xc08040), flat(70, 960, 0xc08040), flat(1000, 70, 0xa04030),
+                                    flat(70, 1000, 0xa04030), flat(90, 70, 0xf0f0f0)});
+    TDestData::Instance().Install({flat(200, 200, 0x3060c0), flat(90, 90, 0xff8000), flat(414, 334, 0x909090)});
+    std::vector<QImage> stones;
+    for (int i = 0; i < 6; ++i) stones.push_back(flat(200, 150, 0x706050));
+    TPyraData::Instance().Install(stones);
+}
+
+const char* const kLevels[] = {
+    "NFirst", "SRR", "F   D", "B0200", "C0000",  //
+    "NSecond", "F  D", "B0100", "C0000",          //
+    "NThird", "F  D", "B0100", "C0000",
+};
+
+// Answers the next modal dialog by pressing a key on it.
+void AnswerNextDialogWith(int key) {
+    QTimer::singleShot(0, [key] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        QTest::keyClick(dialog, static_cast<Qt::Key>(key));
+    });
+}
+
+class MainFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InstallFlatTextures();
+        TChiffre cipher;
+        cipher.Init("", kLevelFileKey);
+        std::ofstream out(dir_.filePath("qndl.dat").toStdString(), std::ios::binary);
+        for (const char* line : kLevels) out << cipher.Encipher(line) << "\r\n";
+        out << "\r\n";
+    }
+
+    std::unique_ptr<TMainForm> Open(int language = 0, int level = 1) {
+        {
+            QSettings store(SettingsPath(), QSettings::IniFormat);
+            store.setValue("V2/common/tongue", language);
+            store.setValue("V2/common/level", level);
+        }
+        store_ = std::make_unique<QSettings>(SettingsPath(), QSettings::IniFormat);
+        auto form = std::make_unique<TMainForm>(dir_.path(), *store_, 3, pictures_);
+        return form;
+    }
+    void Show(TMainForm& form) {
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+    void Key(TMainForm& form, Qt::Key key) { QTest::keyClick(&form.Box(), key); }
+
+    QString SettingsPath() const { return dir_.filePath("settings/quendle.ini"); }
+
+    QTemporaryDir dir_;
+    DialogPictures pictures_;
+    std::unique_ptr<QSettings> store_;
+};
+
+TEST_F(MainFormTest, StartsTheStoredLevelWithCaptionDigitsAndButtons) {
+    auto form = Open(1, 2);
+    Show(*form);
+    EXPECT_EQ(form->windowTitle(), "Quendle V2.3  -  Spiel:  Unbenannt  -  Stufe:  Second");
+    EXPECT_EQ(form->Tools().LevelLabel1->text(), "2");
+    EXPECT_EQ(form->Tools().LevelLabel->text(), "Stufe:");
+    EXPECT_EQ(form->Tools().NextBtn->toolTip(), QString::fromUtf8("Ich mache mit der nächsten Stufe weiter."));
+    EXPECT_FALSE(form->Tools().StartBtn->isEnabled());
+    EXPECT_FALSE(form->Tools().BackBtn->isEnabled());
+    EXPECT_FALSE(form->Tools().FilmBtn->isEnabled());  // no solution, no film
+    EXPECT_GE(form->minimumWidth(), 750);
+    EXPECT_GE(form->minimumHeight(), 560);
+}
+
+TEST_F(MainFormTest, StoredLevelOutsideTheFileIsClamped) {
+    auto form = Open(0, 99);
+    Show(*form);
+    EXPECT_EQ(form->Game().board().LevelNumber, 3);
+}
+
+TEST_F(MainFormTest, FirstStartAsksForTheLanguage) {
+    auto form = Open(-1);
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<TTongueDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->GermanBtn->click();
+    });
+    Show(*form);
+    EXPECT_EQ(form->LanguageIndex(), 1);
+    EXPECT_EQ(form->Tools().LevelLabel->text(), "Stufe:");
+}
+
+TEST_F(MainFormTest, KeysPlayTheLevelAndTheButtonsFollow) {
+    auto form = Open();
+    Show(*form);
+    Key(*form, Qt::Key_Right);
+    EXPECT_TRUE(form->Tools().StartBtn->isEnabled());
+    EXPECT_TRUE(form->Tools().BackBtn->isEnabled());
+    Key(*form, Qt::Key_Backspace);
+    EXPECT_EQ(form->Game().board().Cursors[1].Col, 0);
+    EXPECT_FALSE(form->Tools().BackBtn->isEnabled());
+
+    Key(*form, Qt::Key_Right);
+    AnswerNextDialogWith(Qt::Key_Y);  // keep the solution
+    Key(*form, Qt::Key_Right);
+    EXPECT_EQ(form->Game().board().PlayState, kFinished);
+    EXPECT_FALSE(form->Tools().BackBtn->isEnabled());
+    EXPECT_TRUE(form->Tools().FilmBtn->isEnabled());
+    std::ifstream film(dir_.filePath("films/1.qnf").toStdString(), std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(film)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "Mr. Quillon\r\nRR\r\n");
+
+    Key(*form, Qt::Key_Return);
+    EXPECT_EQ(form->Game().board().LevelNumber, 2);
+}
+
+TEST_F(MainFormTest, ClosingAsksAndWritesTheSettings) {
+    auto form = Open(0, 1);
+    Show(*form);
+    form->Tools().Level1UpBtn->click();
+    AnswerNextDialogWith(Qt::Key_N);
+    EXPECT_FALSE(form->close());  // answered No: the game goes on
+    EXPECT_TRUE(form->isVisible());
+
+    AnswerNextDialogWith(Qt::Key_Y);
+    EXPECT_TRUE(form->close());
+    QSettings written(SettingsPath(), QSettings::IniFormat);
+    EXPECT_EQ(written.value("V2/common/level").toInt(), 2);
+    EXPECT_EQ(written.value("V2/common/tongue").toInt(), 0);
+    EXPECT_TRUE(written.value("V2/common/sound").toBool());
+    EXPECT_FALSE(written.value("V2/common/MainForm/geometry").toByteArray().isEmpty());
+}
+
+TEST_F(MainFormTest, ClickOnTheBoardWalksTheFigure) {
+    auto form = Open();
+    Show(*form);
+    const Board& b = form->Game().board();
+    QTest::mouseClick(&form->Box(), Qt::LeftButton, {},
+                      QPoint(b.BoardLeft + b.CellSize + b.CellSize / 2, b.BoardTop + b.CellSize / 2));
+    EXPECT_EQ(b.MoveRecord, "R");
+}
+
+}  // namespace
+}  // namespace quendle
