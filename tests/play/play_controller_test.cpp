@@ -61,7 +61,8 @@ const char* const kLevels[] = {
     "NPush",  "SRRRRRR", "F       D", "B0500", "C0000",          //
     "NThree", "F     ",  "F     ", "F     ", "C0000", "C0200", "C0400",  //
     "NSink",  "F  W",   "K01010100", "C0000",  //
-    "NBroken", "F ", "B0x00",
+    "NBroken", "F ", "B0x00",  //
+    "NCarousel", "F   ", "F   ", "F   ", "D04000101", "C0200",
 };
 
 class PlayControllerTest : public ::testing::Test {
@@ -78,7 +79,7 @@ protected:
         out << "\r\n";
         out.close();
         game_ = std::make_unique<PlayController>(view_, folder_, 5);
-        game_->board().LevelCount = 4;
+        game_->board().LevelCount = 5;
         game_->board().SolvedFlags = "0000";
         Start(1);
     }
@@ -139,6 +140,68 @@ TEST_F(PlayControllerTest, FewerMovesThanTheStoredSolutionIsPraisedInGerman) {
     EXPECT_TRUE(view_.Called(
         "ask 11 Hurra, Du hast weniger Züge benötigt als ich. Soll ich Deine Lösung speichern?"));
     EXPECT_EQ(view_.filmsSaved, 0);
+}
+
+TEST_F(PlayControllerTest, FewerMovesCountsTheSolvingMove) {
+    struct Case {
+        std::size_t solutionLength;
+        bool fewer;
+    };
+    for (const Case c : {Case{10, true}, Case{9, false}}) {
+        Start(1);
+        game_->board().StoredSolution = std::string(c.solutionLength, 'R');
+        Keys({GameKey::Right, GameKey::Right, GameKey::Right, GameKey::Right, GameKey::Right});
+        game_->board().MoveRecord.insert(0, "UDU");  // 8 letters before the solving move
+        game_->FormKeyDown(GameKey::Right);
+        const std::string praise = "ask 11 Hurrah, you needed fewer moves than I. Shall I save your solution?";
+        EXPECT_EQ(view_.Called(praise), c.fewer) << c.solutionLength;
+        EXPECT_EQ(view_.Called("ask 11 Hurrah, you did it! Shall I save your solution?"), !c.fewer);
+    }
+}
+
+TEST_F(PlayControllerTest, KeysFollowThePlayState) {
+    struct Case {
+        std::uint8_t state;
+        GameKey key;
+        const char* record;       // the record afterwards
+        int level;                // the level afterwards
+        std::uint8_t stateAfter;
+    };
+    const Case cases[] = {
+        {kReplayRunning, GameKey::Right, "", 1, kReplayRunning},
+        {kReplayRunning, GameKey::Backspace, "", 1, kReplayRunning},
+        {kReplayRunning, GameKey::Enter, "", 2, kLevelStarted},
+        {kFinished, GameKey::Right, "", 1, kFinished},
+        {kFinished, GameKey::Space, "", 1, kFinished},
+        {kFinished, GameKey::Enter, "", 2, kLevelStarted},
+        {kLevelStarted, GameKey::Enter, "", 1, kMovesMade},  // like any other key
+        {kLevelStarted, GameKey::Other, "", 1, kMovesMade},
+        {kLevelStarted, GameKey::Backspace, "", 1, kLevelStarted},  // nothing to undo
+        {kLevelStarted, GameKey::Right, "R", 1, kMovesMade},
+    };
+    for (const Case& c : cases) {
+        Start(1);
+        game_->board().PlayState = c.state;
+        game_->FormKeyDown(c.key);
+        EXPECT_EQ(B().MoveRecord, c.record) << static_cast<int>(c.state) << "/" << static_cast<int>(c.key);
+        EXPECT_EQ(B().LevelNumber, c.level) << static_cast<int>(c.state) << "/" << static_cast<int>(c.key);
+        EXPECT_EQ(B().PlayState, c.stateAfter) << static_cast<int>(c.state) << "/" << static_cast<int>(c.key);
+    }
+}
+
+TEST_F(PlayControllerTest, ClickWalkTurnsBackAfterARideOvershoots) {
+    Start(5);
+    Click(1, 2);  // one down: the turnstile carries the figure two cells
+    EXPECT_EQ(B().MoveRecord, "DU");
+    EXPECT_EQ(B().Cursors[1].Row, 0);
+    EXPECT_FALSE(view_.Called("refuse 3"));
+}
+
+TEST_F(PlayControllerTest, ReplayIgnoresClicks) {
+    game_->board().PlayState = kReplayRunning;
+    Click(0, 3);
+    EXPECT_EQ(B().MoveRecord, "");
+    EXPECT_EQ(B().Cursors[1].Col, 0);
 }
 
 TEST_F(PlayControllerTest, UndoGoesBackToTheStartAndKeepsTheRecordInStep) {
@@ -244,7 +307,7 @@ TEST_F(PlayControllerTest, RestartAsksAfterMovesAndNotWhenSolved) {
 }
 
 TEST_F(PlayControllerTest, BrokenLevelIsReportedAndTheOldOneStays) {
-    game_->LevelBtnClick(LevelButton::Up100);  // to the last level, which is broken
+    game_->GoToLevel(4);  // a broken level
     ASSERT_FALSE(view_.calls.empty());
     EXPECT_NE(view_.calls.back().find("'0x' is not a valid integer value"), std::string::npos);
     EXPECT_EQ(B().LevelNumber, 1);
