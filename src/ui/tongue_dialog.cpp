@@ -30,6 +30,7 @@ constexpr QPoint kInner(108, 12);
 TTongueDlg::TTongueDlg(const DialogPictures& pictures, int& languageIndex, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), pictures_(pictures) {
     setModal(true);
+    setWindowTitle("Quendle - Language");
     setFixedSize(408, 162);
     GermanBtn = new PictureButton(this);
     GermanBtn->setGeometry(QRect(kInner + QPoint(16, 15), QSize(50, 50)));

@@ -22,6 +22,7 @@ TYesNoDlg::TYesNoDlg(const DialogPictures& pictures, const int& languageIndex, Q
       languageIndex_(languageIndex),
       mainWindow_(mainWindow) {
     setModal(true);
+    setWindowTitle("Quendle - Message");
     setFixedSize(319, 158);
 
     text_ = new QLabel(this);
