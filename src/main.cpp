@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QIcon>
+#include <QPixmap>
 #include <QMessageBox>
 #include <QSettings>
 #include <memory>
@@ -52,6 +54,7 @@ int main(int argc, char* argv[]) {
     quendle::DialogPictures pictures;
     pictures.LoadFrom(folder + "/pictures");
     QFontDatabase::addApplicationFont(folder + "/qndl.ttf");
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(pictures.Get("icon/quendle-256"))));
 
     std::unique_ptr<QSettings> store(quendle::OpenUserSettings());
     quendle::TMainForm window(folder, *store, levelCount, pictures);

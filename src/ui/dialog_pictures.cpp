@@ -17,4 +17,14 @@ void DialogPictures::LoadFrom(const QString& folder) {
     }
 }
 
+QImage DialogPictures::GetWithClearColour(const QString& name, QRgb clear) const {
+    QImage picture = Get(name).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            if ((line[x] & 0xFFFFFFu) == (clear & 0xFFFFFFu)) line[x] = 0;
+    }
+    return picture;
+}
+
 }  // namespace quendle

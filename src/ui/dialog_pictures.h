@@ -21,6 +21,9 @@ public:
     // The picture, or a null image when there is none.
     QImage Get(const QString& name) const { return pictures_.value(name); }
 
+    // The picture with every pixel of `clear` (fuchsia by default) see-through.
+    QImage GetWithClearColour(const QString& name, QRgb clear = qRgb(255, 0, 255)) const;
+
 private:
     QHash<QString, QImage> pictures_;
 };

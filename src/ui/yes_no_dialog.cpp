@@ -38,12 +38,12 @@ TYesNoDlg::TYesNoDlg(const DialogPictures& pictures, const int& languageIndex, Q
 
     noButton_ = new PictureButton(this);
     noButton_->setGeometry(204, 100, 50, 50);
-    noButton_->SetFaces(pictures.Get("dialog/cross-1"), pictures.Get("dialog/cross-2"));
+    noButton_->SetFaces(pictures.Get("buttons/cancel-1"), pictures.Get("buttons/cancel-2"));
     connect(noButton_, &QAbstractButton::clicked, this, [this] { done(kNo); });
 
     yesButton_ = new PictureButton(this);
     yesButton_->setGeometry(260, 100, 50, 50);
-    yesButton_->SetFaces(pictures.Get("dialog/tick-1"), pictures.Get("dialog/tick-2"));
+    yesButton_->SetFaces(pictures.Get("buttons/ok-1"), pictures.Get("buttons/ok-2"));
     connect(yesButton_, &QAbstractButton::clicked, this, [this] { done(kYes); });
 }
 
@@ -115,7 +115,7 @@ void TYesNoDlg::paintEvent(QPaintEvent*) {
     }
     // Bevelled inner panel behind the text.
     const QRect inner(11, 12, 298, 77);
-    const QImage innerPicture = pictures_.Get("dialog/inner-panel");
+    const QImage innerPicture = pictures_.Get("dialog/panel-inner");
     if (!innerPicture.isNull()) p.drawImage(inner, innerPicture);
     else p.fillRect(inner, QColor(20, 30, 56));
     p.setPen(QColor(255, 255, 255, 90));
