@@ -77,6 +77,30 @@ std::vector<std::int16_t> Render(const fs::path& tune, double seconds, const fs:
     return samples;
 }
 
+// The sound effects load into the same mixer, whatever their rate and depth.
+TEST(SoundPlayback, EveryWaveLoadsIntoTheMixer) {
+    const fs::path raw = fs::temp_directory_path() / ("quendle-waves-" + std::to_string(getpid()) + ".raw");
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    ASSERT_EQ(Mix_OpenAudio(kRate, AUDIO_S16LSB, 2, 1024), 0) << Mix_GetError();
+    int waves = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(QUENDLE_GAME_DIR) / "sounds")) {
+        Mix_Chunk* chunk = Mix_LoadWAV(entry.path().c_str());
+        EXPECT_NE(chunk, nullptr) << entry.path() << ": " << Mix_GetError();
+        if (chunk != nullptr) {
+            EXPECT_GT(chunk->alen, 0u);
+            Mix_FreeChunk(chunk);
+        }
+        ++waves;
+    }
+    EXPECT_EQ(waves, 8);
+    Mix_CloseAudio();
+    SDL_Quit();
+    fs::remove(raw);
+}
+
 TEST(MusicPlayback, TheGameFolderHoldsAtLeastThreeTunes) { EXPECT_GE(TuneFiles().size(), 3u); }
 
 TEST(MusicPlayback, EveryTuneSoundsThroughTheMidiPlayer) {
