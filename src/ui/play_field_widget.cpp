@@ -1,0 +1,31 @@
+#include "ui/play_field_widget.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+namespace quendle {
+
+PlayFieldWidget::PlayFieldWidget(QWidget* parent) : QWidget(parent) {
+    // Every pixel is painted from the canvas; nothing to erase first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PlayFieldWidget::SetCanvas(const QImage* canvas) {
+    canvas_ = canvas;
+    update();
+}
+
+void PlayFieldWidget::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), Qt::black);
+    if (canvas_ && !canvas_->isNull())
+        painter.drawImage(event->rect().topLeft(), *canvas_, event->rect());
+}
+
+void PlayFieldWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    emit Resized(event->size());
+}
+
+}  // namespace quendle

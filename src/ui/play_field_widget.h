@@ -1,0 +1,31 @@
+#pragma once
+// The play field `box`: shows the play field's canvas as it stands. Drawing
+// goes to the canvas (board set-up, repaint, move animation); this widget
+// only copies it to the screen and reports its own size changes.
+
+#include <QImage>
+#include <QWidget>
+
+namespace quendle {
+
+class PlayFieldWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PlayFieldWidget(QWidget* parent = nullptr);
+
+    // The picture to show; not owned. Null shows black.
+    void SetCanvas(const QImage* canvas);
+
+signals:
+    void Resized(QSize size);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    const QImage* canvas_ = nullptr;
+};
+
+}  // namespace quendle
