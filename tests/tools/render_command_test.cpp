@@ -64,6 +64,18 @@ TEST_F(RenderCommand, TakesSizeAndBackground) {
     EXPECT_NE(first.pixel(50, 50), second.pixel(50, 50));
 }
 
+TEST_F(RenderCommand, UsesTheBackgroundSheetBesideThePictures) {
+    QImage sheet(200, 600, QImage::Format_RGB32);
+    sheet.fill(qRgb(11, 22, 33));
+    fs::create_directories(fs::path(folder) / "pictures" / "main");
+    ASSERT_TRUE(sheet.save(QString::fromStdString(folder + "/pictures/main/background.png")));
+    const std::string out = folder + "/level1.png";
+    const ToolResult r = RunTool({"render", QUENDLE_GAME_LEVEL_FILE, "1", out, "--pictures", folder});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(QImage(QString::fromStdString(out)).pixel(50, 50), qRgb(11, 22, 33));
+}
+
 TEST_F(RenderCommand, RefusesWrongArguments) {
     const std::string out = folder + "/x.png";
     for (const std::vector<std::string>& args : {
