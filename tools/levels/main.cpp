@@ -26,7 +26,7 @@ constexpr Command kCommands[] = {
     {"count", "FILE                 the number of levels", quendle::tool::Count},
     {"show", "FILE LEVEL            a level as loaded, as plain level text", quendle::tool::Show},
     {"render", "FILE LEVEL OUT.png [--size WxH] [--background N] [--pictures DIR]\n"
-               "                        the level as the play field shows it, as a picture", quendle::tool::Render},
+               "                             the level as the play field shows it, as a picture", quendle::tool::Render},
 };
 
 void PrintUsage(std::ostream& out) {
