@@ -86,21 +86,17 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
     playField_.SetBackgroundIndex(settings_.BackgroundIndex);
     tools_->SetBackgroundIndex(settings_.BackgroundIndex);
 
-    box_->onPaint = [this](QPainter& p) {
+    box_->SetCanvas(&playField_.Canvas());
+    connect(box_, &PlayFieldWidget::MouseDown, this, [this](int x, int y) {
         if (firstShowPending_ || closing_) return;
-        playField_.FormPaint(game_->board());
-        p.drawImage(0, 0, playField_.Canvas());
-    };
-    box_->onMouseDown = [this](int x, int y) {
-        if (firstShowPending_) return;
         game_->BoxMouseDown(x, y);
         RepaintBoard();
-    };
-    box_->onResize = [this](QSize size) {
-        if (firstShowPending_) return;
+    });
+    connect(box_, &PlayFieldWidget::Resized, this, [this](QSize size) {
+        if (firstShowPending_ || closing_) return;
         playField_.FormResize(game_->board(), size);
-        box_->update();
-    };
+        RepaintBoard();
+    });
 
     yesNo_ = new TYesNoDlg(pictures_, settings_.LanguageIndex, this);
     ConnectButtons();
@@ -182,7 +178,11 @@ void TMainForm::ButtonsChanged() {
     tools_->FilmBtn->setEnabled(game_->FilmEnabled());
 }
 
-void TMainForm::RepaintBoard() { box_->repaint(); }
+void TMainForm::RepaintBoard() {
+    if (firstShowPending_ || closing_) return;
+    playField_.FormPaint(game_->board());
+    box_->repaint();
+}
 
 bool TMainForm::Ask(int number) {
     RepaintBoard();  // the player sees the position the question is about

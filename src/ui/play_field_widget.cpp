@@ -1,29 +1,42 @@
 #include "ui/play_field_widget.h"
 
 #include <QMouseEvent>
+
+#include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 namespace quendle {
 
 PlayFieldWidget::PlayFieldWidget(QWidget* parent) : QWidget(parent) {
+    // Every pixel is painted from the canvas; nothing to erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setFocusPolicy(Qt::NoFocus);
 }
 
-void PlayFieldWidget::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), QColor(128, 128, 128));
-    if (onPaint) onPaint(p);
+void PlayFieldWidget::SetCanvas(const QImage* canvas) {
+    canvas_ = canvas;
+    update();
 }
 
-void PlayFieldWidget::mousePressEvent(QMouseEvent* event) {
-    if (onMouseDown) onMouseDown(event->position().toPoint().x(), event->position().toPoint().y());
+void PlayFieldWidget::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), Qt::black);
+    if (canvas_ && !canvas_->isNull())
+        painter.drawImage(event->rect().topLeft(), *canvas_, event->rect());
 }
 
 void PlayFieldWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (onResize) onResize(size());
+    emit Resized(event->size());
+}
+
+}  // namespace quendle
+
+namespace quendle {
+
+void PlayFieldWidget::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    emit MouseDown(at.x(), at.y());
 }
 
 }  // namespace quendle

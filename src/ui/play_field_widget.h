@@ -1,25 +1,34 @@
 #pragma once
-// The paint box `box` under the tool bar: shows the play field's canvas and
-// passes clicks and size changes on.
+// The play field `box`: shows the play field's canvas as it stands. Drawing
+// goes to the canvas (board set-up, repaint, move animation); this widget
+// only copies it to the screen and reports its own size changes and clicks.
 
+#include <QImage>
 #include <QWidget>
-#include <functional>
 
 namespace quendle {
 
 class PlayFieldWidget : public QWidget {
     Q_OBJECT
+
 public:
     explicit PlayFieldWidget(QWidget* parent = nullptr);
 
-    std::function<void(QPainter&)> onPaint;  // draws the canvas onto the widget
-    std::function<void(int x, int y)> onMouseDown;
-    std::function<void(QSize)> onResize;
+    // The picture to show; not owned. Null shows black.
+    void SetCanvas(const QImage* canvas);
+
+signals:
+    void Resized(QSize size);
+    // Any mouse button pressed at (x, y) of the play field.
+    void MouseDown(int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    const QImage* canvas_ = nullptr;
 };
 
 }  // namespace quendle

@@ -28,7 +28,7 @@ constexpr Command kCommands[] = {
     {"play", "FILE LEVEL MOVES      the level after the move letters, with record, cursor, solved", quendle::tool::Play},
     {"verify", "FILE                every stored solution solves its level", quendle::tool::Verify},
     {"render", "FILE LEVEL OUT.png [--size WxH] [--background N] [--pictures DIR]\n"
-               "                        the level as the play field shows it, as a picture", quendle::tool::Render},
+               "                             the level as the play field shows it, as a picture", quendle::tool::Render},
 };
 
 void PrintUsage(std::ostream& out) {

@@ -24,7 +24,8 @@ constexpr int kMaxSide = 16384;
 constexpr unsigned kTerrainSeed = 1;
 constexpr unsigned kSpriteSeed = 1;
 
-const char* const kBackgroundSheetFile = "pictures/back.png";
+// Drawn with the other pictures by the build.
+const char* const kBackgroundSheetFile = "pictures/main/background.png";
 
 QSize ParseSize(const std::string& text) {
     const std::size_t x = text.find('x');
