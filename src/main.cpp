@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QMessageBox>
 #include <QSettings>
+#include <QToolTip>
 #include <memory>
 
 #include "level/chiffre.h"
@@ -32,6 +33,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("Quendle");
     QApplication::setOrganizationName("Mossvane");
     const QString folder = QApplication::applicationDirPath();
+    QFont hintFont("Arial");
+    hintFont.setStyleHint(QFont::SansSerif);
+    hintFont.setPixelSize(13);
+    QToolTip::setFont(hintFont);
     const std::filesystem::path programFolder = folder.toStdString();
 
     int levelCount = 0;

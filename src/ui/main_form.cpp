@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QSettings>
 #include <QVBoxLayout>
 
@@ -238,12 +239,22 @@ bool TMainForm::SaveFilm() {
 }
 
 void TMainForm::InfoBtnClick() {
-    QMessageBox::about(
-        this, "Quendle",
-        QString::fromUtf8("<h2>Quendle</h2><p>Version  V2.3</p>"
-                          "<p>The font is Comic Neue by Craig Rozynski and Hrant Papazian, under the SIL Open "
-                          "Font License 1.1, renamed for this game.</p>"
-                          "<p>Pictures, sounds, music and levels were made for this game.</p>"));
+    const bool german = settings_.LanguageIndex == 1;
+    QMessageBox about(this);
+    about.setWindowTitle("Quendle");
+    about.setIconPixmap(QPixmap::fromImage(pictures_.Get("icon/quendle-64")));
+    about.setText("<h2>Quendle</h2><p>Version  V2.3</p>");
+    about.setInformativeText(
+        german ? QString::fromUtf8(
+                     "<p>Die Schrift ist eine umbenannte Fassung von Comic Neue Bold (Craig Rozynski, Hrant "
+                     "Papazian, Brandon Schoech), unter der SIL Open Font License 1.1; siehe "
+                     "qndl-font-LICENSE.txt.</p><p>Bilder, Geräusche, Musik, Hilfe und Stufen sind für dieses "
+                     "Spiel gemacht.</p>")
+               : QString::fromUtf8(
+                     "<p>The font is a renamed version of Comic Neue Bold (Craig Rozynski, Hrant Papazian, "
+                     "Brandon Schoech), under the SIL Open Font License 1.1; see qndl-font-LICENSE.txt.</p>"
+                     "<p>Pictures, sounds, music, help and levels were made for this game.</p>"));
+    about.exec();
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
