@@ -30,7 +30,7 @@ const Button kGameButtons[] = {
 const Button kSharedButtons[] = {
     {"ok", QColor(52, 164, 66), pictogram::Tick},
     {"cancel", QColor(204, 48, 44), pictogram::Cross},
-    {"options", QColor(92, 106, 136), pictogram::Options},
+    {"options", QColor(70, 86, 150), pictogram::Options},
     {"info", QColor(40, 132, 206), pictogram::Info},
     {"help", QColor(30, 150, 120), pictogram::Help},
     {"exit", QColor(190, 44, 60), pictogram::Exit},

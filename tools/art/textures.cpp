@@ -182,7 +182,7 @@ QImage Granite() {
 QImage Sandstone() {
     static const Colour kLayers[] = {{214, 176, 122}, {196, 146, 92}, {226, 196, 146}, {178, 118, 72}, {206, 164, 110}};
     return MakeRgb(200, 150, [](int x, int y) {
-        const double v = y / 150.0 * 7.0 + 0.9 * Fbm(x / 130.0, y / 130.0, kFree, kFree, 3, 601) +
+        const double v = y / 150.0 * 13.0 + 1.4 * Fbm(x / 130.0, y / 130.0, kFree, kFree, 3, 601) +
                          0.12 * Fbm(x / 18.0, y / 7.0, kFree, kFree, 2, 602);
         const double band = std::floor(v);
         const Colour a = kLayers[static_cast<int>(Hash(static_cast<std::uint32_t>(band + 100), 603) % 5)];
@@ -212,7 +212,7 @@ QImage Lapis() {
         const double cloud = 0.5 + 0.5 * Fbm(x / 50.0, y / 50.0, kFree, kFree, 5, 801);
         Colour c = Mix({18, 34, 120}, {52, 84, 196}, cloud);
         const double ridge = 1.0 - std::abs(Fbm(x / 90.0, y / 90.0, kFree, kFree, 4, 802));
-        c = Mix(c, {206, 214, 232}, 0.75 * Smoothstep(0.9, 0.98, ridge));
+        c = Mix(c, {206, 214, 232}, 0.7 * Smoothstep(0.93, 0.985, ridge));
         const CellDistances fleck = Cells(x / 7.0, y / 7.0, kFree, kFree, 803);
         if (fleck.cell % 100 < 9) {
             const double gold = 1.0 - Smoothstep(0.12, 0.22, fleck.nearest);
@@ -225,8 +225,8 @@ QImage Lapis() {
 QImage Marble() {
     return MakeRgb(200, 150, [](int x, int y) {
         const double turb = Fbm(x / 70.0, y / 70.0, kFree, kFree, 5, 901);
-        const double t = std::sin((x * 0.028 + y * 0.018 + 4.5 * turb) * std::numbers::pi);
-        const double vein = std::pow(1.0 - std::abs(t), 9.0);
+        const double t = std::sin((x * 0.016 + y * 0.011 + 2.2 * turb) * std::numbers::pi);
+        const double vein = std::pow(1.0 - std::abs(t), 5.0);
         const double t2 = std::sin((x * -0.02 + y * 0.035 + 3.0 * Fbm(x / 40.0, y / 40.0, kFree, kFree, 4, 902)) *
                                    std::numbers::pi);
         const double vein2 = std::pow(1.0 - std::abs(t2), 14.0);
