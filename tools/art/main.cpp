@@ -22,7 +22,11 @@ void PrintUsage(std::ostream& out) {
            "Draws the game's pictures into OUTDIR, or one overview picture of all of them.\n";
 }
 
-bool Save(const QImage& image, const QString& path) {
+bool Save(QImage image, const QString& path) {
+    // Qt takes the resolution from the screen when there is one; a fixed
+    // value keeps the files the same wherever they are drawn.
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
         std::cerr << "quendle-art: cannot create the folder for " << path.toStdString() << "\n";
         return false;
@@ -46,11 +50,8 @@ int WriteAll(const QString& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Text on the contact sheet needs a font database, which needs a
-    // platform; none of this ever opens a window.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
 
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         PrintUsage(std::cout);
@@ -58,6 +59,10 @@ int main(int argc, char** argv) {
     }
     if (args.size() == 1 && !args[0].startsWith("-")) return WriteAll(args[0]);
     if (args.size() == 2 && args[0] == "--contact-sheet") {
+        // Only the sheet's labels need fonts, and fonts need a platform;
+        // none of this ever opens a window.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
         return Save(quendle::art::ContactSheet(quendle::art::Catalogue()), args[1]) ? EXIT_SUCCESS : EXIT_FAILURE;
     }
     PrintUsage(std::cerr);
