@@ -37,10 +37,20 @@ QImage ContactSheet(const std::vector<Picture>& pictures) {
     // Skyline packing in the catalogue's order: each picture (with its label
     // below) goes where it can sit highest, so the long wood strips leave no
     // large empty areas.
+    // Each folder is its own section, begun below everything before it.
     std::vector<int> skyline(kSheetWidth, kGap);
     std::vector<QPoint> places;
-    int height = 0;
+    std::vector<std::pair<int, QString>> titles;
+    int height = kGap;
+    QString section = "-";
     for (std::size_t i = 0; i < images.size(); ++i) {
+        const QString folder = pictures[i].file.contains('/') ? pictures[i].file.section('/', 0, 0) : "textures";
+        if (folder != section) {
+            section = folder;
+            titles.emplace_back(height, folder);
+            height += kLabelHeight;
+            std::fill(skyline.begin(), skyline.end(), height);
+        }
         const int labelWidth = std::min(160, std::max(metrics.horizontalAdvance(pictures[i].file),
                                                       metrics.horizontalAdvance(pictures[i].label)));
         const int w = std::max(images[i].width(), labelWidth) + kGap;
@@ -62,6 +72,12 @@ QImage ContactSheet(const std::vector<Picture>& pictures) {
     QImage sheet(kSheetWidth, height, QImage::Format_RGB32);
     sheet.fill(QColor(48, 50, 56));
     QPainter p(&sheet);
+    QFont titleFont = font;
+    titleFont.setPixelSize(16);
+    titleFont.setBold(true);
+    p.setFont(titleFont);
+    p.setPen(QColor(255, 214, 90));
+    for (const auto& [y, title] : titles) p.drawText(QPoint(kGap, y + 20), title);
     p.setFont(font);
     for (std::size_t i = 0; i < images.size(); ++i) {
         const QRect area(places[i], images[i].size());
