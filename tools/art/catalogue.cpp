@@ -1,0 +1,112 @@
+#include "catalogue.h"
+
+#include "backgrounds.h"
+#include "dialog_pictures.h"
+#include "faces.h"
+#include "pictograms.h"
+#include "textures.h"
+
+namespace quendle::art {
+
+namespace {
+
+struct Button {
+    const char* name;
+    QColor colour;
+    QPainterPath (*pictogram)();
+};
+
+// Tool-bar game buttons, in the order of the main window's picture list.
+const Button kGameButtons[] = {
+    {"new", QColor(58, 156, 74), pictogram::NewGame},
+    {"load", QColor(46, 112, 196), pictogram::LoadGame},
+    {"restart", QColor(226, 122, 34), pictogram::Restart},
+    {"next", QColor(26, 150, 156), pictogram::NextLevel},
+    {"undo", QColor(198, 146, 20), pictogram::Undo},
+    {"film", QColor(136, 78, 186), pictogram::Film},
+};
+
+// Buttons shared by the dialogs and the right end of the tool bar.
+const Button kSharedButtons[] = {
+    {"ok", QColor(52, 164, 66), pictogram::Tick},
+    {"cancel", QColor(204, 48, 44), pictogram::Cross},
+    {"options", QColor(70, 86, 150), pictogram::Options},
+    {"info", QColor(40, 132, 206), pictogram::Info},
+    {"help", QColor(30, 150, 120), pictogram::Help},
+    {"exit", QColor(190, 44, 60), pictogram::Exit},
+};
+
+// The four rows of the options dialog.
+const Button kOptionButtons[] = {
+    {"language", QColor(72, 92, 190), pictogram::Language},
+    {"sound", QColor(214, 110, 36), pictogram::Sound},
+    {"music", QColor(160, 66, 160), pictogram::Music},
+    {"background", QColor(48, 146, 80), pictogram::Background},
+};
+
+void AddFaces(std::vector<Picture>& pictures, const Button& b) {
+    const QString stem = QString("buttons/%1").arg(b.name);
+    const QColor colour = b.colour;
+    const auto pictogram = b.pictogram;
+    pictures.push_back({stem + "-1.png", QString("%1, at rest").arg(b.name),
+                        [=] { return ButtonFace(colour, pictogram(), FaceState::Rest); }});
+    pictures.push_back({stem + "-2.png", QString("%1, under the mouse").arg(b.name),
+                        [=] { return ButtonFace(colour, pictogram(), FaceState::Hot); }});
+    pictures.push_back({stem + "-disabled.png", QString("%1, disabled").arg(b.name),
+                        [=] { return ButtonFace(colour, pictogram(), FaceState::Disabled); }});
+}
+
+}  // namespace
+
+std::vector<Picture> Catalogue() {
+    std::vector<Picture> pictures{
+        {"chest0.png", "light wood, grain along x", LightWoodAlongX},
+        {"chest1.png", "light wood, grain along y", LightWoodAlongY},
+        {"chest2.png", "red wood, grain along x", RedWoodAlongX},
+        {"chest3.png", "red wood, grain along y", RedWoodAlongY},
+        {"chest4.png", "destination mark", DestinationMark},
+        {"dest0.png", "water", Water},
+        {"dest1.png", "orange frame", OrangeFrame},
+        {"dest2.png", "brushed metal", BrushedMetal},
+        {"pyra0.png", "granite", Granite},
+        {"pyra1.png", "sandstone", Sandstone},
+        {"pyra2.png", "malachite", Malachite},
+        {"pyra3.png", "lapis lazuli", Lapis},
+        {"pyra4.png", "marble", Marble},
+        {"pyra5.png", "amethyst", Amethyst},
+        {"main/background.png", "six backgrounds, light and dark", BackgroundSheet},
+        {"main/level-up-1.png", "level up", [] { return LevelArrowFace(true, FaceState::Rest); }},
+        {"main/level-up-2.png", "level up, hot", [] { return LevelArrowFace(true, FaceState::Hot); }},
+        {"main/level-down-1.png", "level down", [] { return LevelArrowFace(false, FaceState::Rest); }},
+        {"main/level-down-2.png", "level down, hot", [] { return LevelArrowFace(false, FaceState::Hot); }},
+        {"main/unsolved-up-1.png", "next unsolved", [] { return UnsolvedFace(true, FaceState::Rest); }},
+        {"main/unsolved-up-2.png", "next unsolved, hot", [] { return UnsolvedFace(true, FaceState::Hot); }},
+        {"main/unsolved-down-1.png", "previous unsolved", [] { return UnsolvedFace(false, FaceState::Rest); }},
+        {"main/unsolved-down-2.png", "previous unsolved, hot",
+         [] { return UnsolvedFace(false, FaceState::Hot); }},
+    };
+    for (const Button& b : kGameButtons) AddFaces(pictures, b);
+    for (const Button& b : kSharedButtons) AddFaces(pictures, b);
+    for (const Button& b : kOptionButtons) AddFaces(pictures, b);
+
+    pictures.push_back({"dialog/panel.png", "outer panel", OuterPanel});
+    pictures.push_back({"dialog/panel-inner.png", "inner panel", InnerPanel});
+    pictures.push_back({"dialog/emblem.png", "emblem, fuchsia clear", Emblem});
+    pictures.push_back({"dialog/flags-german-1.png", "German", [] { return GermanFlagsFace(FaceState::Rest); }});
+    pictures.push_back({"dialog/flags-german-2.png", "German, hot", [] { return GermanFlagsFace(FaceState::Hot); }});
+    pictures.push_back({"dialog/flags-german-disabled.png", "German, disabled",
+                        [] { return GermanFlagsFace(FaceState::Disabled); }});
+    pictures.push_back({"dialog/flags-english-1.png", "English", [] { return EnglishFlagsFace(FaceState::Rest); }});
+    pictures.push_back({"dialog/flags-english-2.png", "English, hot",
+                        [] { return EnglishFlagsFace(FaceState::Hot); }});
+    pictures.push_back({"dialog/flags-english-disabled.png", "English, disabled",
+                        [] { return EnglishFlagsFace(FaceState::Disabled); }});
+
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        pictures.push_back({QString("icon/quendle-%1.png").arg(size), QString("icon %1").arg(size),
+                            [size] { return AppIcon(size); }});
+    }
+    return pictures;
+}
+
+}  // namespace quendle::art
