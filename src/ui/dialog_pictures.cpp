@@ -27,4 +27,18 @@ QImage DialogPictures::GetWithClearColour(const QString& name, QRgb clear) const
     return picture;
 }
 
+void DialogPictures::PaintTiled(QPainter& painter, const QRect& area, const QString& name,
+                                const QColor& fallback) const {
+    const QImage tile = Get(name);
+    if (tile.isNull()) {
+        painter.fillRect(area, fallback);
+        return;
+    }
+    painter.save();
+    painter.setClipRect(area);
+    for (int y = area.top(); y <= area.bottom(); y += tile.height())
+        for (int x = area.left(); x <= area.right(); x += tile.width()) painter.drawImage(x, y, tile);
+    painter.restore();
+}
+
 }  // namespace quendle

@@ -3,7 +3,9 @@
 // once at start from the pictures folder beside the game.
 
 #include <QHash>
+#include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QString>
 
 namespace quendle {
@@ -23,6 +25,9 @@ public:
 
     // The picture with every pixel of `clear` (fuchsia by default) see-through.
     QImage GetWithClearColour(const QString& name, QRgb clear = qRgb(255, 0, 255)) const;
+
+    // Covers `area` with the tile picture `name` repeated; `fallback` where it is missing.
+    void PaintTiled(QPainter& painter, const QRect& area, const QString& name, const QColor& fallback) const;
 
 private:
     QHash<QString, QImage> pictures_;

@@ -58,15 +58,11 @@ void TTongueDlg::showEvent(QShowEvent* event) {
 
 void TTongueDlg::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QImage panel = pictures_.Get("dialog/panel");
-    if (!panel.isNull()) p.drawImage(rect(), panel);
-    else p.fillRect(rect(), QColor(38, 52, 84));
+    pictures_.PaintTiled(p, rect(), "dialog/panel", QColor(38, 52, 84));
     const QImage picture = pictures_.GetWithClearColour("dialog/emblem");
     if (!picture.isNull()) p.drawImage(QRect(0, 12, 105, 77), picture);
     const QRect inner(kInner, QSize(289, 137));
-    const QImage innerPicture = pictures_.Get("dialog/panel-inner");
-    if (!innerPicture.isNull()) p.drawImage(inner, innerPicture);
-    else p.fillRect(inner, QColor(20, 30, 56));
+    pictures_.PaintTiled(p, inner, "dialog/panel-inner", QColor(20, 30, 56));
 }
 
 }  // namespace quendle

@@ -107,17 +107,10 @@ void TYesNoDlg::keyPressEvent(QKeyEvent* event) {
 
 void TYesNoDlg::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QImage panel = pictures_.Get("dialog/panel");
-    if (!panel.isNull()) {
-        p.drawImage(rect(), panel);
-    } else {
-        p.fillRect(rect(), QColor(38, 52, 84));
-    }
+    pictures_.PaintTiled(p, rect(), "dialog/panel", QColor(38, 52, 84));
     // Bevelled inner panel behind the text.
     const QRect inner(11, 12, 298, 77);
-    const QImage innerPicture = pictures_.Get("dialog/panel-inner");
-    if (!innerPicture.isNull()) p.drawImage(inner, innerPicture);
-    else p.fillRect(inner, QColor(20, 30, 56));
+    pictures_.PaintTiled(p, inner, "dialog/panel-inner", QColor(20, 30, 56));
     p.setPen(QColor(255, 255, 255, 90));
     p.drawLine(inner.topLeft(), inner.topRight());
     p.drawLine(inner.topLeft(), inner.bottomLeft());
