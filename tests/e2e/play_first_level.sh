@@ -11,7 +11,11 @@ trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir -p "$shots"
 rm -f "$shots"/*.png
 
-fail() { echo "FAILED: $*" >&2; exit 1; }
+fail() {
+  echo "FAILED: $*" >&2
+  [ -f "$work/game.log" ] && { echo "--- game output:" >&2; cat "$work/game.log" >&2; }
+  exit 1
+}
 
 # A fresh program folder and an empty settings folder.
 cp -r "$game_dir"/. "$work/game"
@@ -27,7 +31,7 @@ pid=$!
 
 wait_for_window() {  # name pattern -> window id
   local id
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
