@@ -54,12 +54,6 @@ void TDestination::PaintTile(int x, int y, int size, bool bevelled, SpriteRandom
     }
 }
 
-void TDestination::Draw(QPainter& canvas, int x, int y) const {
-    if (Bitmap_.isNull()) return;
-    canvas.save();
-    canvas.setCompositionMode(QPainter::CompositionMode_Source);
-    canvas.drawImage(QPoint(x, y), Bitmap_);
-    canvas.restore();
-}
+void TDestination::Draw(QPainter& canvas, int x, int y) const { DrawOpaque(canvas, x, y, Bitmap_); }
 
 }  // namespace quendle

@@ -32,12 +32,6 @@ TPyramid::TPyramid(int cellSize, int selector, SpriteRandom& random)
     }
 }
 
-void TPyramid::Draw(QPainter& canvas, int x, int y) const {
-    if (Bitmap_.isNull()) return;
-    canvas.save();
-    canvas.setCompositionMode(QPainter::CompositionMode_Source);
-    canvas.drawImage(QPoint(x, y), Bitmap_);
-    canvas.restore();
-}
+void TPyramid::Draw(QPainter& canvas, int x, int y) const { DrawOpaque(canvas, x, y, Bitmap_); }
 
 }  // namespace quendle

@@ -122,4 +122,12 @@ void ClearOutsideMask(QImage& bitmap, const QRect& imageRect, const QRect& maskR
     }
 }
 
+void DrawOpaque(QPainter& canvas, int x, int y, const QImage& bitmap) {
+    if (bitmap.isNull()) return;
+    canvas.save();
+    canvas.setCompositionMode(QPainter::CompositionMode_Source);
+    canvas.drawImage(QPoint(x, y), bitmap);
+    canvas.restore();
+}
+
 }  // namespace quendle

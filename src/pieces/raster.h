@@ -47,6 +47,10 @@ void DrawMasked(QPainter& canvas, int x, int y, const QImage& bitmap, const QRec
 
 // Makes the image black wherever the mask is white, so that the OR copy never
 // lets a stray pixel of the image through the transparent parts.
+// Copies an opaque bitmap 1:1 with its top-left corner at (x, y); a null
+// bitmap (a cell too small to draw) copies nothing.
+void DrawOpaque(QPainter& canvas, int x, int y, const QImage& bitmap);
+
 void ClearOutsideMask(QImage& bitmap, const QRect& imageRect, const QRect& maskRect);
 
 }  // namespace quendle
