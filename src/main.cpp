@@ -7,22 +7,20 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QToolTip>
+#include <cstdio>
 #include <memory>
 
-#include "level/chiffre.h"
-#include "level/level_error.h"
-#include "level/level_file.h"
-#include "pieces/picture_containers.h"
 #include "store/settings.h"
 #include "ui/dialog_pictures.h"
 #include "ui/main_form.h"
-#include "ui/text_codec.h"
+#include "ui/start_checks.h"
 
 namespace {
 
-// A start-up that cannot go on: said in both languages, then a clean exit.
-int FailToStart(const QString& german, const QString& english, const QString& detail) {
-    QMessageBox::critical(nullptr, "Quendle", german + "\n" + english + "\n\n" + detail);
+// A start-up that cannot go on: told on the terminal and in a message box.
+int FailToStart(const QString& problem) {
+    std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
+    QMessageBox::critical(nullptr, "Quendle", problem);
     return 1;
 }
 
@@ -39,30 +37,17 @@ int main(int argc, char* argv[]) {
     QToolTip::setFont(hintFont);
     const std::filesystem::path programFolder = folder.toStdString();
 
-    int levelCount = 0;
-    try {
-        quendle::TChiffre cipher;
-        cipher.Init("", quendle::kLevelFileKey);
-        levelCount = quendle::CountLevels(quendle::ReadLevelFile(programFolder / "qndl.dat", cipher));
-        if (levelCount == 0)
-            throw quendle::LevelError((programFolder / "qndl.dat").string() + ": the file holds no level");
-    } catch (const quendle::LevelError& e) {
-        return FailToStart("Die Stufendatei kann nicht gelesen werden.", "The level file cannot be read.",
-                           quendle::FromWindows1252(e.what()));
-    }
+    const quendle::LevelFileCheck levels = quendle::CheckLevelFile(programFolder);
+    if (levels.problem) return FailToStart(*levels.problem);
+    if (const auto problem = quendle::CheckPiecePictures(programFolder)) return FailToStart(*problem);
 
-    try {
-        quendle::LoadPiecePictures(programFolder);
-    } catch (const quendle::PictureError& e) {
-        return FailToStart("Die Bilder des Spiels fehlen.", "The game's pictures are missing.", e.what());
-    }
     quendle::DialogPictures pictures;
     pictures.LoadFrom(folder + "/pictures");
     QFontDatabase::addApplicationFont(folder + "/qndl.ttf");
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(pictures.Get("icon/quendle-256"))));
 
     std::unique_ptr<QSettings> store(quendle::OpenUserSettings());
-    quendle::TMainForm window(folder, *store, levelCount, pictures);
+    quendle::TMainForm window(folder, *store, levels.levelCount, pictures);
     window.show();
     return QApplication::exec();
 }
