@@ -34,6 +34,10 @@ LevelFile ReadPlainLevelText(const std::filesystem::path& path) {
     return file;
 }
 
+LevelFile ReadAnyLevelFile(const std::filesystem::path& path) {
+    return path.extension() == ".txt" ? ReadPlainLevelText(path) : ReadGameLevelFile(path);
+}
+
 void WriteFileAtomically(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::path temporary = path;
     temporary += ".partial";

@@ -26,6 +26,10 @@ LevelFile ReadGameLevelFile(const std::filesystem::path& path);
 // remaining lines keep their line numbers for messages.
 LevelFile ReadPlainLevelText(const std::filesystem::path& path);
 
+// A level file to read: plain level text when its name ends in ".txt",
+// otherwise the game's enciphered file.
+LevelFile ReadAnyLevelFile(const std::filesystem::path& path);
+
 // Writes the whole text to a temporary file beside `path` and renames it over
 // `path`, so a failure never leaves a half-written file.
 void WriteFileAtomically(const std::filesystem::path& path, const std::string& text);

@@ -18,5 +18,9 @@ int Show(const Args& args);
 int Play(const Args& args);
 int Verify(const Args& args);
 int Render(const Args& args);
+int SolveLevel(const Args& args);
+int Report(const Args& args);
+int ImportXsb(const Args& args);
+int ExportXsb(const Args& args);
 
 }  // namespace quendle::tool

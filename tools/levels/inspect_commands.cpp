@@ -11,7 +11,7 @@ namespace quendle::tool {
 
 int Count(const Args& args) {
     if (args.size() != 1) throw UsageError{"count takes FILE"};
-    std::cout << CountLevels(ReadGameLevelFile(args[0])) << '\n';
+    std::cout << CountLevels(ReadAnyLevelFile(args[0])) << '\n';
     return 0;
 }
 
@@ -20,7 +20,7 @@ int Show(const Args& args) {
     const int level = ParseInt(args[1], "LEVEL");
     Board board;
     LevelRandom random(1);
-    LoadLevel(board, ReadGameLevelFile(args[0]), level, random);
+    LoadLevel(board, ReadAnyLevelFile(args[0]), level, random);
     for (const std::string& line : DumpLevel(board)) std::cout << line << '\n';
     return 0;
 }

@@ -28,11 +28,19 @@ constexpr Command kCommands[] = {
     {"play", "FILE LEVEL MOVES      the level after the move letters, with record, cursor, solved", quendle::tool::Play},
     {"verify", "FILE                every stored solution solves its level", quendle::tool::Verify},
     {"render", "FILE LEVEL OUT.png [--size WxH] [--background N] [--pictures DIR]\n"
-               "                             the level as the play field shows it, as a picture", quendle::tool::Render},
+               "                        the level as the play field shows it, as a picture", quendle::tool::Render},
+    {"solve", "FILE LEVEL [--seconds S] [--max-positions N]\n"
+              "                        a solution as move letters, then its moves, pushes and the search effort",
+     quendle::tool::SolveLevel},
+    {"report", "FILE [--seconds S]  per level: size, pieces, stored solution, optimal or not, solver effort",
+     quendle::tool::Report},
+    {"import-xsb", "FILE          Sokoban text levels (.xsb) to plain level text", quendle::tool::ImportXsb},
+    {"export-xsb", "FILE LEVEL    a level as Sokoban text", quendle::tool::ExportXsb},
 };
 
 void PrintUsage(std::ostream& out) {
-    out << "usage: quendle-levels COMMAND ARGUMENTS\n";
+    out << "usage: quendle-levels COMMAND ARGUMENTS\n"
+           "FILE is the game's level file; a FILE named *.txt is read as plain level text (not by pack and unpack)\n";
     for (const Command& c : kCommands) out << "  " << c.name << ' ' << c.arguments << '\n';
 }
 

@@ -17,7 +17,7 @@ int Play(const Args& args) {
     const int level = ParseInt(args[1], "LEVEL");
     Board board;
     LevelRandom random(1);
-    LoadLevel(board, ReadGameLevelFile(args[0]), level, random);
+    LoadLevel(board, ReadAnyLevelFile(args[0]), level, random);
     SilentMoveEffects effects;
     MoveRules rules(board, effects, random);
     const std::string record = ExecuteLetters(rules, args[2]);
@@ -30,7 +30,7 @@ int Play(const Args& args) {
 
 int Verify(const Args& args) {
     if (args.size() != 1) throw UsageError{"verify takes FILE"};
-    const LevelFile file = ReadGameLevelFile(args[0]);
+    const LevelFile file = ReadAnyLevelFile(args[0]);
     const int count = CountLevels(file);
     int verified = 0, failed = 0;
     for (int level = 1; level <= count; ++level) {

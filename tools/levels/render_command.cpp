@@ -86,7 +86,7 @@ int Render(const Args& args) {
 
     Board board;
     LevelRandom levelRandom(kTerrainSeed);
-    LoadLevel(board, ReadGameLevelFile(positional[0]), level, levelRandom);
+    LoadLevel(board, ReadAnyLevelFile(positional[0]), level, levelRandom);
     LoadPiecePictures(folder);
 
     EngineSpriteRandom spriteRandom(kSpriteSeed);

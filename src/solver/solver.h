@@ -1,0 +1,38 @@
+#pragma once
+// Finds a solution of a level with the game's own move rules, so that every
+// solution it gives replays exactly. It first searches for fewest moves
+// (every letter costs one, all positions kept exactly); when that search
+// cannot finish in its share of time or memory, a level with one figure is
+// searched push by push, which finds longer solutions of bigger levels.
+
+#include <cstdint>
+#include <string>
+
+#include "level/board.h"
+
+namespace quendle {
+
+struct SolveOptions {
+    double seconds = 10.0;
+    std::size_t maxPositions = 3'000'000;  // bounds the memory, roughly 60 bytes each
+};
+
+enum class SolveStatus {
+    kSolved,
+    kUnsolvable,   // the search ran through every position without a solution
+    kOutOfTime,
+    kOutOfMemory,  // the position limit was reached and nothing else helped
+};
+
+struct SolveResult {
+    SolveStatus status = SolveStatus::kOutOfTime;
+    std::string letters;   // the solution, when solved
+    bool optimal = false;  // no solution has fewer letters
+    std::uint64_t positions = 0;  // positions stored, over all searches
+    double seconds = 0.0;
+    std::string message;  // why there is no solution
+};
+
+SolveResult Solve(const Board& level, const SolveOptions& options);
+
+}  // namespace quendle
