@@ -11,7 +11,9 @@
 namespace quendle::test {
 namespace {
 
-const std::string kGameLevels = QUENDLE_GAME_LEVEL_FILE;
+// Six small levels of every kind, kept apart from the game's own set so the
+// expected positions stay put when the game's levels change.
+const std::string kGameLevels = std::string(QUENDLE_SOURCE_DIR) + "/tests/tools/fixtures/six_levels.txt";
 
 TEST(PlayCommandTest, PrintsTheFinalPositionAndTheSummary) {
     const ToolResult r = RunTool({"play", kGameLevels, "1", "RRR"});
@@ -93,7 +95,7 @@ int StoredSolutionsIn(const std::string& plainText) {
 TEST(VerifyCommandTest, EveryStoredSolutionOfTheGameSolvesItsLevel) {
     const int solutions = StoredSolutionsIn(std::string(QUENDLE_SOURCE_DIR) + "/data/levels.txt");
     ASSERT_GT(solutions, 0);
-    const ToolResult r = RunTool({"verify", kGameLevels});
+    const ToolResult r = RunTool({"verify", QUENDLE_GAME_LEVEL_FILE});
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_EQ(r.out, std::to_string(solutions) + " levels verified\n");
 }
