@@ -12,6 +12,7 @@
 #include "level/chiffre.h"
 #include "level/level_error.h"
 #include "level/level_file.h"
+#include "media/sdl_audio_device.h"
 #include "pieces/picture_containers.h"
 #include "store/settings.h"
 #include "ui/dialog_pictures.h"
@@ -61,8 +62,12 @@ int main(int argc, char* argv[]) {
     QFontDatabase::addApplicationFont(folder + "/qndl.ttf");
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(pictures.Get("icon/quendle-256"))));
 
+    // A machine without sound plays silently; the reason goes to the terminal.
+    quendle::SdlAudioDevice audio;
+    if (!audio.Problem().empty()) qWarning("%s", audio.Problem().c_str());
+
     std::unique_ptr<QSettings> store(quendle::OpenUserSettings());
-    quendle::TMainForm window(folder, *store, levelCount, pictures);
+    quendle::TMainForm window(folder, *store, levelCount, pictures, &audio);
     window.show();
     return QApplication::exec();
 }
