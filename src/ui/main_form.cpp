@@ -58,8 +58,11 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
       music_(audio_) {
     setWindowTitle("Quendle V2.3");
     settings_ = ReadSettings(store_);
-    for (const std::string& problem : sounds_.Load(programFolder.toStdString() + "/sounds"))
-        qWarning("%s", problem.c_str());
+    // Without an output device there is nothing to load the waves for.
+    if (audio_.HasWaveOutput()) {
+        for (const std::string& problem : sounds_.Load(programFolder.toStdString() + "/sounds"))
+            qWarning("%s", problem.c_str());
+    }
     music_.Start(programFolder.toStdString(), settings_.MusicOn);
 
     game_ = std::make_unique<PlayController>(*this, programFolder.toStdString(),
