@@ -105,10 +105,9 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
     box_->SetCanvas(&playField_.Canvas());
     connect(box_, &PlayFieldWidget::MouseDown, this, [this](int x, int y) {
         if (firstShowPending_ || closing_) return;
-        // The moves have drawn themselves; a full repaint here would turn the
-        // figure away from the direction it went.
+        // The moves draw themselves; a full repaint here would turn the figure
+        // away from the direction it went.
         game_->BoxMouseDown(x, y);
-        ButtonsChanged();
     });
     connect(box_, &PlayFieldWidget::Resized, this, [this](QSize size) {
         if (firstShowPending_ || closing_) return;
