@@ -34,7 +34,9 @@ void BackgroundMusic::Start(const std::filesystem::path& folder, bool musicOn) {
     available_ = !files_.empty() && OpenCurrent();
 }
 
-bool BackgroundMusic::OpenCurrent() { return current_ < files_.size() && device_.OpenMusic(files_[current_]); }
+bool BackgroundMusic::OpenCurrent() {
+    return current_ < files_.size() && device_.OpenMusic(files_[current_]);
+}
 
 void BackgroundMusic::KeepPlaying() {
     if (available_ && on_ && !device_.MusicPlaying()) device_.PlayMusic();

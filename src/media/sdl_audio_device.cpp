@@ -115,6 +115,8 @@ void SdlAudioDevice::CloseMusic() {
     music_ = nullptr;
 }
 
-bool SdlAudioDevice::MusicPlaying() const { return open_ && music_ != nullptr && Mix_PlayingMusic() != 0; }
+bool SdlAudioDevice::MusicPlaying() const {
+    return open_ && music_ != nullptr && Mix_PlayingMusic() != 0;
+}
 
 }  // namespace quendle

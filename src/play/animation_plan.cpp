@@ -5,7 +5,9 @@
 namespace quendle {
 namespace {
 
-bool Horizontal(int direction) { return direction == kEast || direction == kWest; }
+bool Horizontal(int direction) {
+    return direction == kEast || direction == kWest;
+}
 
 // The smallest rectangle holding every cell.
 CellRect Around(std::initializer_list<Cell> cells) {
@@ -19,7 +21,9 @@ CellRect Around(std::initializer_list<Cell> cells) {
     return {left, top, right - left + 1, bottom - top + 1};
 }
 
-CellRect Single(Cell cell) { return {cell.col, cell.row, 1, 1}; }
+CellRect Single(Cell cell) {
+    return {cell.col, cell.row, 1, 1};
+}
 
 }  // namespace
 

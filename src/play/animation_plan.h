@@ -39,7 +39,9 @@ int TurnstileFrame(int orientationBefore, int turn, int i, int frameCount);
 
 // How far the figure has come in a turnstile frame with offset s: a riding
 // figure goes two cells in the same eight frames.
-inline int TurnstileFigureOffset(bool riding, int s) { return riding ? 2 * s : s; }
+inline int TurnstileFigureOffset(bool riding, int s) {
+    return riding ? 2 * s : s;
+}
 
 // The pictures a refused move shows, one per pause, ending facing `direction`:
 // the figure turns twice on the spot.

@@ -44,7 +44,9 @@ QRect MoveAnimator::PixelRect(const CellRect& cells) const {
     return {CellOrigin({cells.row, cells.col}), QSize(cells.width * board_.CellSize, cells.height * board_.CellSize)};
 }
 
-void MoveAnimator::Wait(int ms) const { Pause(pausesOn_ ? ms : 0); }
+void MoveAnimator::Wait(int ms) const {
+    Pause(pausesOn_ ? ms : 0);
+}
 
 void MoveAnimator::RunFrames(const FramePlan& plan, int frames, const DrawPieces& draw) {
     const QRect region = PixelRect(plan.region);

@@ -18,7 +18,9 @@ using Calls = std::vector<std::string>;
 
 class TempFolder {
 public:
-    TempFolder() : path_(fs::temp_directory_path() / ("quendle-audio-" + std::to_string(getpid()) + "-" + std::to_string(counter_++))) {
+    TempFolder()
+        : path_(fs::temp_directory_path() /
+                ("quendle-audio-" + std::to_string(getpid()) + "-" + std::to_string(counter_++))) {
         fs::remove_all(path_);
         fs::create_directories(path_);
     }
@@ -50,15 +52,15 @@ TEST_F(GameSoundsTest, LoadsEveryWaveOnceInTheOrderOfItsNumber) {
     RecordingAudioDevice device;
     GameSounds sounds(device);
     EXPECT_TRUE(sounds.Load(folder_.path()).empty());
-    EXPECT_EQ(device.calls, (Calls{"load 0 100", "load 1 101", "load 2 102", "load 3 103", "load 4 104",
-                                   "load 5 105", "load 6 106", "load 7 107"}));
+    EXPECT_EQ(device.calls, (Calls{"load 0 100", "load 1 101", "load 2 102", "load 3 103", "load 4 104", "load 5 105",
+                                   "load 6 106", "load 7 107"}));
 }
 
 TEST_F(GameSoundsTest, NumberPlaysTheWaveAtItsPlaceInTheListAndZeroStops) {
     for (int n = 1; n <= 8; ++n) sounds_.PlaySound(n, true);
     sounds_.PlaySound(0, true);
-    EXPECT_EQ(device_.Take(), (Calls{"wave 0", "wave 1", "wave 2", "wave 3", "wave 4", "wave 5", "wave 6", "wave 7",
-                                     "stop wave"}));
+    EXPECT_EQ(device_.Take(),
+              (Calls{"wave 0", "wave 1", "wave 2", "wave 3", "wave 4", "wave 5", "wave 6", "wave 7", "stop wave"}));
     sounds_.PlaySound(9, true);
     sounds_.PlaySound(-1, true);
     EXPECT_TRUE(device_.Take().empty());

@@ -4,8 +4,9 @@
 // off the old one, the background music sounds, and a machine without any
 // audio device plays silently.
 
-#include <gtest/gtest.h>
+#include "media/sdl_audio_device.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,7 +20,6 @@
 
 #include "media/background_music.h"
 #include "media/game_sounds.h"
-#include "media/sdl_audio_device.h"
 
 namespace quendle {
 namespace {

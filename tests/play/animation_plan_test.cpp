@@ -2,6 +2,8 @@
 // frames, and the cells each kind of move composes and copies to the screen,
 // taken from the events the rules really raise.
 
+#include "play/animation_plan.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 
 #include "board_picture.h"
 #include "level/level_random.h"
-#include "play/animation_plan.h"
 #include "play/move_rules.h"
 #include "recording_effects.h"
 
@@ -27,18 +28,18 @@ TEST_P(LinearOffsetsTest, GlideGrowsByAnEighthAndEndsAtTheCellSize) {
     EXPECT_EQ(LinearOffsets(GetParam().cellSize), GetParam().offsets);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AnimationPlan, LinearOffsetsTest,
-    testing::Values(LinearCase{32, {4, 8, 12, 16, 20, 24, 28, 32}},
-                    LinearCase{30, {3, 6, 9, 12, 15, 18, 21, 24, 27, 30}},
-                    LinearCase{17, {2, 4, 6, 8, 10, 12, 14, 16, 17}},  // the last step is clamped
-                    LinearCase{8, {1, 2, 3, 4, 5, 6, 7, 8}},
-                    // Below 8 pixels an eighth is nothing: one pixel per frame keeps it finite.
-                    LinearCase{7, {1, 2, 3, 4, 5, 6, 7}}, LinearCase{1, {1}}, LinearCase{0, {}},
-                    LinearCase{-3, {}}),
-    [](const testing::TestParamInfo<LinearCase>& param_info) {
-        return "Cell" + std::string(param_info.param.cellSize < 0 ? "Minus" : "") + std::to_string(std::abs(param_info.param.cellSize));
-    });
+INSTANTIATE_TEST_SUITE_P(AnimationPlan, LinearOffsetsTest,
+                         testing::Values(LinearCase{32, {4, 8, 12, 16, 20, 24, 28, 32}},
+                                         LinearCase{30, {3, 6, 9, 12, 15, 18, 21, 24, 27, 30}},
+                                         LinearCase{17, {2, 4, 6, 8, 10, 12, 14, 16, 17}},  // the last step is clamped
+                                         LinearCase{8, {1, 2, 3, 4, 5, 6, 7, 8}},
+                                         // Below 8 pixels an eighth is nothing: one pixel per frame keeps it finite.
+                                         LinearCase{7, {1, 2, 3, 4, 5, 6, 7}}, LinearCase{1, {1}}, LinearCase{0, {}},
+                                         LinearCase{-3, {}}),
+                         [](const testing::TestParamInfo<LinearCase>& param_info) {
+                             return "Cell" + std::string(param_info.param.cellSize < 0 ? "Minus" : "") +
+                                    std::to_string(std::abs(param_info.param.cellSize));
+                         });
 
 TEST(AnimationPlan, TurnstileShowsEightFramesWhateverTheCellSize) {
     EXPECT_EQ(TurnstileOffsets(32), (std::array<int, 8>{4, 8, 12, 16, 20, 24, 28, 32}));
@@ -54,11 +55,11 @@ struct FrameCase {
 
 TEST(AnimationPlan, TurnstileFrameTurnsFromTheRestingFrameAndWrapsNonNegative) {
     const FrameCase cases[] = {
-        {0, +1, 1, 32, 1},  {0, -1, 1, 32, 31}, {0, -1, 8, 32, 24}, {3, +1, 8, 32, 0},
-        {3, -1, 8, 32, 16}, {1, +1, 4, 32, 12},  // type 0, 1, 3: 32 frames
-        {1, +1, 8, 16, 0},  {1, -1, 8, 16, 0},   {0, -1, 3, 16, 13},  // straight turnstile
-        {2, -1, 3, 8, 5},   {0, +1, 8, 8, 0},    // four arms look alike every quarter
-        {1, +1, 1, 0, 0},   // no sprite
+        {0, +1, 1, 32, 1}, {0, -1, 1, 32, 31}, {0, -1, 8, 32, 24},
+        {3, +1, 8, 32, 0}, {3, -1, 8, 32, 16}, {1, +1, 4, 32, 12},  // type 0, 1, 3: 32 frames
+        {1, +1, 8, 16, 0}, {1, -1, 8, 16, 0},  {0, -1, 3, 16, 13},  // straight turnstile
+        {2, -1, 3, 8, 5},  {0, +1, 8, 8, 0},                        // four arms look alike every quarter
+        {1, +1, 1, 0, 0},                                           // no sprite
     };
     for (const FrameCase& c : cases) {
         EXPECT_EQ(TurnstileFrame(c.orientation, c.turn, c.i, c.frameCount), c.frame)
@@ -178,7 +179,8 @@ TEST(AnimationPlan, TurnstileCopiesOnlyTheCellsItsTurnTouches) {
     ASSERT_TRUE(turn);
     const FramePlan plan = TurnstileTurnFrames(*turn);
     EXPECT_EQ(plan.region, (CellRect{1, 1, 3, 3}));
-    for (const Cell c : {Cell{1, 1}, Cell{1, 2}, Cell{1, 3}, Cell{2, 1}, Cell{2, 2}, Cell{2, 3}, Cell{3, 1}, Cell{3, 2}})
+    for (const Cell c :
+         {Cell{1, 1}, Cell{1, 2}, Cell{1, 3}, Cell{2, 1}, Cell{2, 2}, Cell{2, 3}, Cell{3, 1}, Cell{3, 2}})
         EXPECT_TRUE(CopiesCell(plan, c)) << CellText(c);
     EXPECT_FALSE(CopiesCell(plan, {3, 3})) << "the box in the untouched corner would be wiped";
 }

@@ -3,6 +3,8 @@
 // last frame leaves the canvas exactly as a full repaint of the new board
 // would draw it, with the figure facing the way it went.
 
+#include "ui/move_animator.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -14,7 +16,6 @@
 #include "level/level_random.h"
 #include "play/move_rules.h"
 #include "ui/frame_pause.h"
-#include "ui/move_animator.h"
 
 namespace quendle::test {
 namespace {
@@ -89,7 +90,8 @@ protected:
         if (folder == nullptr) return;
         QDir().mkpath(folder);
         for (std::size_t i = 0; i < frames_.size(); ++i)
-            frames_[i].save(QString("%1/%2-%3.png").arg(folder, QString::fromStdString(name)).arg(i, 2, 10, QChar('0')));
+            frames_[i].save(
+                QString("%1/%2-%3.png").arg(folder, QString::fromStdString(name)).arg(i, 2, 10, QChar('0')));
     }
 
     Board board_;
@@ -118,7 +120,9 @@ struct MoveCase {
     std::size_t frames;  // at a cell size of 30
 };
 
-void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MoveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class EveryMoveTest : public MoveAnimatorTest, public testing::WithParamInterface<MoveCase> {};
 
@@ -220,7 +224,8 @@ TEST_F(MoveAnimatorTest, NewFloorSlidesDownOverTheSunkBlockFromTheTopOfEachCell)
         EXPECT_EQ(frame.copy(cell.x(), cell.y(), 32, s), field_.BoardBitmap().copy(cell.x(), cell.y() + 32 - s, 32, s))
             << "frame " << f;
         if (s < 32) {
-            EXPECT_NE(frame.copy(cell.x(), cell.y() + s, 32, 32 - s), field_.BoardBitmap().copy(cell.x(), cell.y() + s, 32, 32 - s))
+            EXPECT_NE(frame.copy(cell.x(), cell.y() + s, 32, 32 - s),
+                      field_.BoardBitmap().copy(cell.x(), cell.y() + s, 32, 32 - s))
                 << "the block is still visible below the floor's edge in frame " << f;
         }
     }
@@ -234,7 +239,8 @@ TEST_F(MoveAnimatorTest, RefusedMoveSpinsTheFigureTwiceAndLeavesItFacingTheDirec
         ASSERT_EQ(frames_.size(), 9u);
         const QRect cell = CellRectOf(FigureCell());
         for (int i = 0; i < 9; ++i)
-            EXPECT_EQ(frames_[i].copy(cell), FigureAlone(1, i < 8 ? (d + i + 1) % 4 : d)) << "direction " << d << " frame " << i;
+            EXPECT_EQ(frames_[i].copy(cell), FigureAlone(1, i < 8 ? (d + i + 1) % 4 : d))
+                << "direction " << d << " frame " << i;
         EXPECT_EQ(field_.Canvas().copy(cell), FigureAlone(1, d));
     }
 }
