@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "media/sdl_audio_device.h"
 #include "store/settings.h"
 #include "ui/dialog_pictures.h"
 #include "ui/main_form.h"
@@ -46,8 +47,12 @@ int main(int argc, char* argv[]) {
     QFontDatabase::addApplicationFont(folder + "/qndl.ttf");
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(pictures.Get("icon/quendle-256"))));
 
+    // A machine without sound plays silently; the reason goes to the terminal.
+    quendle::SdlAudioDevice audio;
+    if (!audio.Problem().empty()) qWarning("%s", audio.Problem().c_str());
+
     std::unique_ptr<QSettings> store(quendle::OpenUserSettings());
-    quendle::TMainForm window(folder, *store, levels.levelCount, pictures);
+    quendle::TMainForm window(folder, *store, levels.levelCount, pictures, &audio);
     window.show();
     return QApplication::exec();
 }

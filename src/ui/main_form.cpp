@@ -48,13 +48,28 @@ std::optional<GameKey> GameKeyOf(int key) {
 
 }  // namespace
 
-TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCount, const DialogPictures& pictures)
-    : folder_(programFolder), store_(store), pictures_(pictures) {
+TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCount, const DialogPictures& pictures,
+                     AudioDevice* audio)
+    : folder_(programFolder),
+      store_(store),
+      pictures_(pictures),
+      audio_(audio != nullptr ? *audio : silence_),
+      sounds_(audio_),
+      music_(audio_) {
     setWindowTitle("Quendle V2.3");
     settings_ = ReadSettings(store_);
+    // Without an output device there is nothing to load the waves for.
+    if (audio_.HasWaveOutput()) {
+        for (const std::string& problem : sounds_.Load(programFolder.toStdString() + "/sounds"))
+            qWarning("%s", problem.c_str());
+    }
+    music_.Start(programFolder.toStdString(), settings_.MusicOn);
 
     game_ = std::make_unique<PlayController>(*this, programFolder.toStdString(),
                                              static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
+    animator_ = std::make_unique<MoveAnimator>(
+        playField_, game_->board(), [this](const QRect& area) { ShowCanvas(area); },
+        [this](int number) { PlaySound(number); });
     Board& board = game_->board();
     board.LevelCount = levelCount;
     board.LevelNumber = ClampLevel(settings_.LevelNumber, levelCount);
@@ -90,8 +105,9 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
     box_->SetCanvas(&playField_.Canvas());
     connect(box_, &PlayFieldWidget::MouseDown, this, [this](int x, int y) {
         if (firstShowPending_ || closing_) return;
+        // The moves draw themselves; a full repaint here would turn the figure
+        // away from the direction it went.
         game_->BoxMouseDown(x, y);
-        RepaintBoard();
     });
     connect(box_, &PlayFieldWidget::Resized, this, [this](QSize size) {
         if (firstShowPending_ || closing_) return;
@@ -104,6 +120,7 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
     ApplyHints();
     qApp->installEventFilter(this);
 
+    connect(&timer_, &QTimer::timeout, this, &TMainForm::TimerTimer);
     timer_.setInterval(10);
     timer_.start();
 }
@@ -195,7 +212,15 @@ bool TMainForm::AskText(int number, const std::string& text) {
     return yesNo_->AskText(number, QString::fromStdString(text)) == TYesNoDlg::kYes;
 }
 
-void TMainForm::PlaySound(int) {}
+void TMainForm::PlaySound(int number) { sounds_.PlaySound(number, settings_.SoundOn); }
+
+void TMainForm::TimerTimer() { music_.KeepPlaying(); }
+
+void TMainForm::ShowCanvas(const QRect& area) {
+    // Drawn straight into the canvas during a move: shown now, not when the
+    // event loop comes round again, which it does not until the move is over.
+    if (!area.isEmpty()) box_->repaint(area);
+}
 
 void TMainForm::ShowLoadError(const std::string& message) {
     QMessageBox::warning(this, "Quendle",
@@ -204,13 +229,10 @@ void TMainForm::ShowLoadError(const std::string& message) {
                              "\n" + FromWindows1252(message));
 }
 
-void TMainForm::RefuseFeedback(int) { RepaintBoard(); }
+void TMainForm::RefuseFeedback(int direction) { animator_->RefuseFeedback(direction); }
 
-void TMainForm::SelectionChanged(int, int, bool) { RepaintBoard(); }
-
-void TMainForm::OnBlockSunk(const BlockSinkEvent& sink) {
-    const Board& board = game_->board();
-    for (const SunkCell& c : sink.cells) playField_.PaintTerrainCell(board, c.cell.row, c.cell.col);
+void TMainForm::SelectionChanged(int previousFigure, int newFigure, bool newFirst) {
+    animator_->SelectionChanged(previousFigure, newFigure, newFirst);
 }
 
 bool TMainForm::SaveFilm() {
@@ -266,7 +288,6 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         if (const std::optional<GameKey> k = GameKeyOf(key->key())) {
             game_->FormKeyDown(*k);
             ButtonsChanged();
-            RepaintBoard();
         }
         return true;
     }
@@ -295,6 +316,7 @@ bool TMainForm::FormCloseQuery() {
 void TMainForm::FormClose() {
     closing_ = true;
     timer_.stop();
+    settings_.MusicOn = music_.On();
     const Board& board = game_->board();
     settings_.LevelNumber = board.LevelNumber;
     settings_.GameName = FromWindows1252(board.GameName);

@@ -7,11 +7,15 @@
 #include <QTimer>
 #include <memory>
 
+#include "media/audio_device.h"
+#include "media/background_music.h"
+#include "media/game_sounds.h"
 #include "pieces/play_field.h"
 #include "play/game_view.h"
 #include "play/play_controller.h"
 #include "store/settings.h"
 #include "ui/dialog_pictures.h"
+#include "ui/move_animator.h"
 
 class QSettings;
 
@@ -26,7 +30,9 @@ class TMainForm : public QMainWindow, public GameView {
 public:
     // `store` keeps the settings; the window reads it at once and writes it
     // when it closes. `levelCount` comes from the level file, read beforehand.
-    TMainForm(const QString& programFolder, QSettings& store, int levelCount, const DialogPictures& pictures);
+    // Sounds and music play on `audio` (not owned); without one the game is silent.
+    TMainForm(const QString& programFolder, QSettings& store, int levelCount, const DialogPictures& pictures,
+              AudioDevice* audio = nullptr);
     ~TMainForm() override;
 
     PlayController& Game() { return *game_; }
@@ -34,6 +40,9 @@ public:
     ToolBar& Tools() { return *tools_; }
     PlayFieldWidget& Box() { return *box_; }
     TYesNoDlg& YesNo() { return *yesNo_; }
+    // The music as the options dialog shows and switches it.
+    BackgroundMusic& Music() { return music_; }
+    MoveAnimator& Animator() { return *animator_; }
 
     void UpdateCaption();
     void ApplyHints();
@@ -50,11 +59,11 @@ public:
     void RefuseFeedback(int direction) override;
     void SelectionChanged(int previousFigure, int newFigure, bool newFirst) override;
     bool SaveFilm() override;
-    void OnStep(const FigureStep&) override {}
-    void OnBoxPush(const BoxPushEvent&) override {}
-    void OnBlockPush(const BlockPushEvent&) override {}
-    void OnTurnstileTurn(const TurnstileTurnEvent&) override {}
-    void OnBlockSunk(const BlockSinkEvent& sink) override;
+    void OnStep(const FigureStep& step) override { animator_->Step(step); }
+    void OnBoxPush(const BoxPushEvent& push) override { animator_->BoxPush(push); }
+    void OnBlockPush(const BlockPushEvent& push) override { animator_->BlockPush(push); }
+    void OnTurnstileTurn(const TurnstileTurnEvent& turn) override { animator_->TurnstileTurn(turn); }
+    void OnBlockSunk(const BlockSinkEvent& sink) override { animator_->BlockSunk(sink); }
     void OnBoxPushFinished() override {}
 
 protected:
@@ -69,6 +78,8 @@ private:
     void ConnectButtons();
     void InfoBtnClick();
     void RepaintBoard();
+    void TimerTimer();
+    void ShowCanvas(const QRect& area);
 
     QString folder_;
     QSettings& store_;
@@ -83,6 +94,12 @@ private:
     PlayFieldWidget* box_;
     TYesNoDlg* yesNo_;
     QTimer timer_;
+
+    SilentAudioDevice silence_;
+    AudioDevice& audio_;
+    GameSounds sounds_;
+    BackgroundMusic music_;
+    std::unique_ptr<MoveAnimator> animator_;
 };
 
 }  // namespace quendle

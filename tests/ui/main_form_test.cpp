@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "level/chiffre.h"
+#include "pieces/cursor.h"
 #include "pieces/picture_containers.h"
 #include "ui/main_form.h"
 #include "ui/play_field_widget.h"
@@ -67,6 +68,7 @@ protected:
         }
         store_ = std::make_unique<QSettings>(SettingsPath(), QSettings::IniFormat);
         auto form = std::make_unique<TMainForm>(dir_.path(), *store_, 3, pictures_);
+        form->Animator().SetPausesOn(false);
         return form;
     }
     void Show(TMainForm& form) {
@@ -162,6 +164,40 @@ TEST_F(MainFormTest, ClickOnTheBoardWalksTheFigure) {
     QTest::mouseClick(&form->Box(), Qt::LeftButton, {},
                       QPoint(b.BoardLeft + b.CellSize + b.CellSize / 2, b.BoardTop + b.CellSize / 2));
     EXPECT_EQ(b.MoveRecord, "R");
+}
+
+// What the play field shows now.
+QImage Shown(TMainForm& form) { return form.Box().grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// The play field after a full repaint, with the current figure drawn facing `direction`.
+QImage RepaintedFacing(TMainForm& form, int direction) {
+    form.BoardRestored(false);
+    QImage image = Shown(form);
+    const Board& b = form.Game().board();
+    const CursorRecord& f = b.Cursors[b.CurrentCursor];
+    QPainter painter(&image);
+    TCursor(b.CellSize).Draw(painter, b.BoardLeft + f.Col * b.CellSize, b.BoardTop + f.Row * b.CellSize, direction);
+    return image;
+}
+
+TEST_F(MainFormTest, MoveEndsShowingTheNewBoardWithTheFigureFacingTheMove) {
+    auto form = Open();
+    Show(*form);
+    Key(*form, Qt::Key_Right);
+    ASSERT_EQ(form->Game().board().Cursors[1].Col, 1);
+    const QImage afterMove = Shown(*form);
+    EXPECT_TRUE(afterMove == RepaintedFacing(*form, kEast));
+}
+
+TEST_F(MainFormTest, RefusedMoveLeavesTheFigureFacingTheDirection) {
+    auto form = Open();
+    Show(*form);
+    const QImage before = Shown(*form);
+    Key(*form, Qt::Key_Left);  // the figure stands at the level's left edge
+    ASSERT_EQ(form->Game().board().Cursors[1].Col, 0);
+    const QImage afterRefusal = Shown(*form);
+    EXPECT_FALSE(afterRefusal == before);
+    EXPECT_TRUE(afterRefusal == RepaintedFacing(*form, kWest));
 }
 
 }  // namespace

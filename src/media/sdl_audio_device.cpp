@@ -1,0 +1,122 @@
+#include "media/sdl_audio_device.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <system_error>
+
+namespace quendle {
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kChannels = 2;
+constexpr int kBufferSamples = 1024;  // about 23 ms: a step's sound starts with its first frame
+constexpr int kWaveChannel = 0;       // every effect on one channel, so the next cuts off the last
+
+}  // namespace
+
+std::filesystem::path FindSoundFont() {
+    // Debian's alternative points at the installed General MIDI font.
+    const char* const candidates[] = {
+        "/usr/share/sounds/sf3/default-GM.sf3",
+        "/usr/share/sounds/sf2/default-GM.sf2",
+        "/usr/share/sounds/sf2/TimGM6mb.sf2",
+        "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+    };
+    for (const char* candidate : candidates) {
+        std::error_code error;
+        // exists() follows the alternatives' links: a dangling one is no font.
+        if (std::filesystem::exists(candidate, error)) return candidate;
+    }
+    return {};
+}
+
+SdlAudioDevice::SdlAudioDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        problem_ = std::string("no sound: ") + SDL_GetError();
+        return;
+    }
+    sdlStarted_ = true;
+    if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, kBufferSamples) != 0) {
+        problem_ = std::string("no sound: ") + Mix_GetError();
+        return;
+    }
+    open_ = true;
+    const std::filesystem::path font = FindSoundFont();
+    if (font.empty()) {
+        problem_ = "no music: no General MIDI sound font is installed";
+    } else {
+        soundFont_ = Mix_SetSoundFonts(font.c_str()) != 0;
+        if (!soundFont_) problem_ = std::string("no music: ") + Mix_GetError();
+    }
+}
+
+SdlAudioDevice::~SdlAudioDevice() {
+    if (open_) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        if (music_ != nullptr) Mix_FreeMusic(music_);
+        for (Mix_Chunk* wave : waves_)
+            if (wave != nullptr) Mix_FreeChunk(wave);
+        Mix_CloseAudio();
+        Mix_Quit();
+    }
+    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudioDevice::LoadWave(int slot, std::span<const std::uint8_t> bytes) {
+    if (slot < 0 || slot >= kSlots) return false;
+    if (!open_) return true;  // nothing to decode for: silence is all there is
+    if (waves_[slot] != nullptr) {
+        Mix_HaltChannel(kWaveChannel);
+        Mix_FreeChunk(waves_[slot]);
+        waves_[slot] = nullptr;
+    }
+    if (bytes.empty()) return false;
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (source == nullptr) return false;
+    waves_[slot] = Mix_LoadWAV_RW(source, 1);
+    return waves_[slot] != nullptr;
+}
+
+void SdlAudioDevice::PlayWave(int slot) {
+    if (!open_ || slot < 0 || slot >= kSlots || waves_[slot] == nullptr) return;
+    // A refused play (the mixer busy or out of channels) just stays silent.
+    Mix_PlayChannel(kWaveChannel, waves_[slot], 0);
+}
+
+void SdlAudioDevice::StopWave() {
+    if (open_) Mix_HaltChannel(kWaveChannel);
+}
+
+bool SdlAudioDevice::OpenMusic(const std::filesystem::path& file) {
+    CloseMusic();
+    if (!open_ || !soundFont_) return false;
+    music_ = Mix_LoadMUS(file.c_str());
+    if (music_ == nullptr) {
+        problem_ = file.string() + ": " + Mix_GetError();
+        return false;
+    }
+    return true;
+}
+
+void SdlAudioDevice::PlayMusic() {
+    if (music_ != nullptr) Mix_PlayMusic(music_, 1);
+}
+
+void SdlAudioDevice::StopMusic() {
+    if (open_) Mix_HaltMusic();
+}
+
+void SdlAudioDevice::CloseMusic() {
+    if (music_ == nullptr) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+}
+
+bool SdlAudioDevice::MusicPlaying() const {
+    return open_ && music_ != nullptr && Mix_PlayingMusic() != 0;
+}
+
+}  // namespace quendle
