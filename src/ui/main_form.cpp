@@ -11,8 +11,10 @@
 #include <QVBoxLayout>
 
 #include "level/level_texts.h"
+#include "media/help_display.h"
 #include "store/film_file.h"
 #include "ui/messages.h"
+#include "ui/option_dialog.h"
 #include "ui/play_field_widget.h"
 #include "ui/text_codec.h"
 #include "ui/tongue_dialog.h"
@@ -100,6 +102,13 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
     });
 
     yesNo_ = new TYesNoDlg(pictures_, settings_.LanguageIndex, this);
+    optionDlg_ = new TOptionDlg(pictures_, settings_, *music_, this);
+    connect(optionDlg_, &TOptionDlg::LanguageChanged, this, [this] {
+        ApplyHints();
+        UpdateCaption();
+    });
+    connect(optionDlg_, &TOptionDlg::BackgroundChanged, this, &TMainForm::BackgroundChanged);
+    help_ = std::make_unique<HelpDisplay>(QDir(programFolder).filePath("qndl.qch"), HelpDisplay::DefaultCollectionFile());
     ConnectButtons();
     ApplyHints();
     qApp->installEventFilter(this);
@@ -132,6 +141,8 @@ void TMainForm::ConnectButtons() {
     on(t.UnSolvedUpBtn, [&g] { g.UnsolvedBtnClick(true); });
     on(t.UnSolvedDnBtn, [&g] { g.UnsolvedBtnClick(false); });
     connect(t.InfoBtn, &QAbstractButton::clicked, this, [this] { InfoBtnClick(); });
+    connect(t.OptionBtn, &QAbstractButton::clicked, this, [this] { OptionBtnClick(); });
+    connect(t.RulesBtn, &QAbstractButton::clicked, this, [this] { RulesBtnClick(); });
     connect(t.ExitBtn, &QAbstractButton::clicked, this, [this] { close(); });
 }
 
@@ -257,6 +268,28 @@ void TMainForm::InfoBtnClick() {
     about.exec();
 }
 
+void TMainForm::SetMusic(std::unique_ptr<MusicSwitch> music) {
+    music_ = std::move(music);
+    optionDlg_->SetMusic(*music_);
+}
+
+void TMainForm::OptionBtnClick() { optionDlg_->Execute(); }
+
+void TMainForm::BackgroundChanged() {
+    playField_.SetBackgroundIndex(settings_.BackgroundIndex);
+    tools_->SetBackgroundIndex(settings_.BackgroundIndex);
+    if (!firstShowPending_ && !closing_) playField_.SetUpBoard(game_->board(), box_->size());
+    RepaintBoard();
+    tools_->repaint();
+    ApplyHints();
+}
+
+void TMainForm::RulesBtnClick() {
+    const int l = settings_.LanguageIndex;
+    const HelpDisplay::Failure failure = help_->ShowTopic(HelpDisplay::TopicFor(l), l);
+    if (failure != HelpDisplay::Failure::None) yesNo_->AskText(kTextMessage, help_->FailureText(failure, l));
+}
+
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     // The window sees every key first, whichever control has the focus.
     const auto* target = qobject_cast<QWidget*>(watched);
@@ -295,6 +328,7 @@ bool TMainForm::FormCloseQuery() {
 void TMainForm::FormClose() {
     closing_ = true;
     timer_.stop();
+    help_->Close();
     const Board& board = game_->board();
     settings_.LevelNumber = board.LevelNumber;
     settings_.GameName = FromWindows1252(board.GameName);

@@ -12,12 +12,15 @@
 #include "play/play_controller.h"
 #include "store/settings.h"
 #include "ui/dialog_pictures.h"
+#include "ui/music_switch.h"
 
 class QSettings;
 
 namespace quendle {
 
+class HelpDisplay;
 class PlayFieldWidget;
+class TOptionDlg;
 class TYesNoDlg;
 class ToolBar;
 
@@ -34,6 +37,13 @@ public:
     ToolBar& Tools() { return *tools_; }
     PlayFieldWidget& Box() { return *box_; }
     TYesNoDlg& YesNo() { return *yesNo_; }
+    TOptionDlg& Options() { return *optionDlg_; }
+    HelpDisplay& Help() { return *help_; }
+
+    // The music the options dialog switches; none until one is given.
+    void SetMusic(std::unique_ptr<MusicSwitch> music);
+    void OptionBtnClick();
+    void RulesBtnClick();
 
     void UpdateCaption();
     void ApplyHints();
@@ -68,6 +78,7 @@ private:
     void FormClose();
     void ConnectButtons();
     void InfoBtnClick();
+    void BackgroundChanged();
     void RepaintBoard();
 
     QString folder_;
@@ -82,6 +93,9 @@ private:
     ToolBar* tools_;
     PlayFieldWidget* box_;
     TYesNoDlg* yesNo_;
+    std::unique_ptr<MusicSwitch> music_ = std::make_unique<NoMusic>();
+    TOptionDlg* optionDlg_;
+    std::unique_ptr<HelpDisplay> help_;
     QTimer timer_;
 };
 
