@@ -79,7 +79,9 @@ HelpDisplay::Failure HelpDisplay::ShowTopic(int topic, int languageIndex) {
     return Failure::None;
 }
 
-HelpWindow* HelpDisplay::Window() const { return window_; }
+HelpWindow* HelpDisplay::Window() const {
+    return window_;
+}
 
 void HelpDisplay::Close() {
     if (window_ != nullptr) window_->close();

@@ -24,7 +24,8 @@ QToolButton* NavigationButton(QWidget* parent, QStyle::StandardPixmap icon) {
 
 }  // namespace
 
-HelpWindow::HelpWindow(QHelpEngine& engine, QWidget* parent) : QWidget(parent, Qt::Window), topics_(engine.contentWidget()) {
+HelpWindow::HelpWindow(QHelpEngine& engine, QWidget* parent)
+    : QWidget(parent, Qt::Window), topics_(engine.contentWidget()) {
     setObjectName("HelpWindow");
     resize(880, 640);
 
@@ -55,7 +56,8 @@ HelpWindow::HelpWindow(QHelpEngine& engine, QWidget* parent) : QWidget(parent, Q
     connect(HomeButton, &QToolButton::clicked, this, [this] { browser_->setSource(start_); });
     connect(browser_, &QTextBrowser::backwardAvailable, BackButton, &QWidget::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, ForwardButton, &QWidget::setEnabled);
-    connect(topics_, &QHelpContentWidget::linkActivated, browser_, [this](const QUrl& link) { browser_->setSource(link); });
+    connect(topics_, &QHelpContentWidget::linkActivated, browser_,
+            [this](const QUrl& link) { browser_->setSource(link); });
     connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& page) {
         setWindowTitle(browser_->documentTitle().isEmpty() ? QString("Quendle") : browser_->documentTitle());
         MarkTopic(page);

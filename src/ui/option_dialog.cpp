@@ -133,27 +133,33 @@ void TOptionDlg::showEvent(QShowEvent* event) {
 
 void TOptionDlg::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_J:
-    case Qt::Key_Y: accept(); return;
-    default:
-        // Escape too: the options end only by the OK button or a yes.
-        event->accept();
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_J:
+        case Qt::Key_Y:
+            accept();
+            return;
+        default:
+            // Escape too: the options end only by the OK button or a yes.
+            event->accept();
     }
 }
 
 void TOptionDlg::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QImage panel = pictures_.Get("dialog/panel");
-    if (!panel.isNull()) p.drawImage(rect(), panel);
-    else p.fillRect(rect(), QColor(38, 52, 84));
+    if (!panel.isNull())
+        p.drawImage(rect(), panel);
+    else
+        p.fillRect(rect(), QColor(38, 52, 84));
     const QImage emblem = pictures_.GetWithClearColour("dialog/emblem");
     if (!emblem.isNull()) p.drawImage(QRect(0, 12, 105, 77), emblem);
     const QRect inner(kInner, kInnerSize);
     const QImage innerPicture = pictures_.Get("dialog/panel-inner");
-    if (!innerPicture.isNull()) p.drawImage(inner, innerPicture);
-    else p.fillRect(inner, QColor(20, 30, 56));
+    if (!innerPicture.isNull())
+        p.drawImage(inner, innerPicture);
+    else
+        p.fillRect(inner, QColor(20, 30, 56));
 }
 
 }  // namespace quendle

@@ -1,6 +1,8 @@
 // The help window over the game's help file: topics, navigation, the list
 // of topics, and what happens when the file or the register is damaged.
 
+#include "media/help_display.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,7 +15,6 @@
 #include <QToolButton>
 
 #include "media/help_browser.h"
-#include "media/help_display.h"
 #include "media/help_window.h"
 
 namespace quendle {
@@ -21,9 +22,7 @@ namespace {
 
 class HelpDisplayTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(QFile::copy(QStringLiteral(QUENDLE_GAME_DIR "/qndl.qch"), HelpFile()));
-    }
+    void SetUp() override { ASSERT_TRUE(QFile::copy(QStringLiteral(QUENDLE_GAME_DIR "/qndl.qch"), HelpFile())); }
     QString HelpFile() const { return game_.filePath("qndl.qch"); }
     QString Register() const { return cache_.filePath("help/qndl.qhc"); }
     static void WriteGarbage(const QString& path) {

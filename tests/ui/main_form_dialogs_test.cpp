@@ -37,8 +37,12 @@ QImage Flat(int w, int h, QRgb colour) {
 }
 
 // Band n of the background sheet: a light tile and its dark twin.
-QRgb LightTile(int band) { return qRgb(40 * band + 20, 200, 100) & 0xffffff; }
-QRgb DarkTile(int band) { return qRgb(40 * band + 10, 100, 50) & 0xffffff; }
+QRgb LightTile(int band) {
+    return qRgb(40 * band + 20, 200, 100) & 0xffffff;
+}
+QRgb DarkTile(int band) {
+    return qRgb(40 * band + 10, 100, 50) & 0xffffff;
+}
 
 QImage BackgroundSheet() {
     QImage sheet(200, 600, QImage::Format_RGB32);

@@ -1,6 +1,8 @@
 // The options dialog alone: its texts in both languages, each row's change,
 // and the keys that close it.
 
+#include "ui/option_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -11,7 +13,6 @@
 #include "store/settings.h"
 #include "ui/dialog_pictures.h"
 #include "ui/music_switch.h"
-#include "ui/option_dialog.h"
 #include "ui/picture_button.h"
 #include "ui/turned_label.h"
 
