@@ -11,8 +11,10 @@
 #include <QVBoxLayout>
 
 #include "level/level_texts.h"
+#include "media/help_display.h"
 #include "store/film_file.h"
 #include "ui/messages.h"
+#include "ui/option_dialog.h"
 #include "ui/play_field_widget.h"
 #include "ui/text_codec.h"
 #include "ui/tongue_dialog.h"
@@ -21,6 +23,21 @@
 
 namespace quendle {
 namespace {
+
+// The options dialog's music row, on the game's background music.
+class BackgroundMusicSwitch final : public MusicSwitch {
+public:
+    explicit BackgroundMusicSwitch(BackgroundMusic& music) : music_(music) {}
+    bool MusicAvailable() const override { return music_.Available(); }
+    std::string CurrentFileName() const override { return music_.CurrentFileName(); }
+    bool CycleMusic(bool) override {
+        music_.Cycle();
+        return music_.On();
+    }
+
+private:
+    BackgroundMusic& music_;
+};
 
 std::optional<GameKey> GameKeyOf(int key) {
     switch (key) {
@@ -64,6 +81,7 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
             qWarning("%s", problem.c_str());
     }
     music_.Start(programFolder.toStdString(), settings_.MusicOn);
+    musicSwitch_ = std::make_unique<BackgroundMusicSwitch>(music_);
 
     game_ = std::make_unique<PlayController>(*this, programFolder.toStdString(),
                                              static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
@@ -116,6 +134,13 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
     });
 
     yesNo_ = new TYesNoDlg(pictures_, settings_.LanguageIndex, this);
+    optionDlg_ = new TOptionDlg(pictures_, settings_, *musicSwitch_, this);
+    connect(optionDlg_, &TOptionDlg::LanguageChanged, this, [this] {
+        ApplyHints();
+        UpdateCaption();
+    });
+    connect(optionDlg_, &TOptionDlg::BackgroundChanged, this, &TMainForm::BackgroundChanged);
+    help_ = std::make_unique<HelpDisplay>(QDir(programFolder).filePath("qndl.qch"), HelpDisplay::DefaultCollectionFile());
     ConnectButtons();
     ApplyHints();
     qApp->installEventFilter(this);
@@ -149,6 +174,8 @@ void TMainForm::ConnectButtons() {
     on(t.UnSolvedUpBtn, [&g] { g.UnsolvedBtnClick(true); });
     on(t.UnSolvedDnBtn, [&g] { g.UnsolvedBtnClick(false); });
     connect(t.InfoBtn, &QAbstractButton::clicked, this, [this] { InfoBtnClick(); });
+    connect(t.OptionBtn, &QAbstractButton::clicked, this, [this] { OptionBtnClick(); });
+    connect(t.RulesBtn, &QAbstractButton::clicked, this, [this] { RulesBtnClick(); });
     connect(t.ExitBtn, &QAbstractButton::clicked, this, [this] { close(); });
 }
 
@@ -279,6 +306,28 @@ void TMainForm::InfoBtnClick() {
     about.exec();
 }
 
+void TMainForm::SetMusic(std::unique_ptr<MusicSwitch> music) {
+    musicSwitch_ = std::move(music);
+    optionDlg_->SetMusic(*musicSwitch_);
+}
+
+void TMainForm::OptionBtnClick() { optionDlg_->Execute(); }
+
+void TMainForm::BackgroundChanged() {
+    playField_.SetBackgroundIndex(settings_.BackgroundIndex);
+    tools_->SetBackgroundIndex(settings_.BackgroundIndex);
+    if (!firstShowPending_ && !closing_) playField_.SetUpBoard(game_->board(), box_->size());
+    RepaintBoard();
+    tools_->repaint();
+    ApplyHints();
+}
+
+void TMainForm::RulesBtnClick() {
+    const int l = settings_.LanguageIndex;
+    const HelpDisplay::Failure failure = help_->ShowTopic(HelpDisplay::TopicFor(l), l);
+    if (failure != HelpDisplay::Failure::None) yesNo_->AskText(kTextMessage, help_->FailureText(failure, l));
+}
+
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     // The window sees every key first, whichever control has the focus.
     const auto* target = qobject_cast<QWidget*>(watched);
@@ -316,6 +365,7 @@ bool TMainForm::FormCloseQuery() {
 void TMainForm::FormClose() {
     closing_ = true;
     timer_.stop();
+    help_->Close();
     settings_.MusicOn = music_.On();
     const Board& board = game_->board();
     settings_.LevelNumber = board.LevelNumber;

@@ -16,12 +16,15 @@
 #include "store/settings.h"
 #include "ui/dialog_pictures.h"
 #include "ui/move_animator.h"
+#include "ui/music_switch.h"
 
 class QSettings;
 
 namespace quendle {
 
+class HelpDisplay;
 class PlayFieldWidget;
+class TOptionDlg;
 class TYesNoDlg;
 class ToolBar;
 
@@ -43,6 +46,13 @@ public:
     // The music as the options dialog shows and switches it.
     BackgroundMusic& Music() { return music_; }
     MoveAnimator& Animator() { return *animator_; }
+    TOptionDlg& Options() { return *optionDlg_; }
+    HelpDisplay& Help() { return *help_; }
+
+    // The music the options dialog switches; none until one is given.
+    void SetMusic(std::unique_ptr<MusicSwitch> music);
+    void OptionBtnClick();
+    void RulesBtnClick();
 
     void UpdateCaption();
     void ApplyHints();
@@ -77,6 +87,7 @@ private:
     void FormClose();
     void ConnectButtons();
     void InfoBtnClick();
+    void BackgroundChanged();
     void RepaintBoard();
     void TimerTimer();
     void ShowCanvas(const QRect& area);
@@ -93,6 +104,9 @@ private:
     ToolBar* tools_;
     PlayFieldWidget* box_;
     TYesNoDlg* yesNo_;
+    std::unique_ptr<MusicSwitch> musicSwitch_ = std::make_unique<NoMusic>();
+    TOptionDlg* optionDlg_;
+    std::unique_ptr<HelpDisplay> help_;
     QTimer timer_;
 
     SilentAudioDevice silence_;
