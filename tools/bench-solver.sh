@@ -27,7 +27,7 @@ bench() {
         awk -v level="$level" '{printf "level %3d  UNSOLVED                                          positions %9d  %7.3f s\n", level, $1, $2}'
     fi
   done | tee "$work/$name.log"
-  awk '{n++; t+=$NF; p+=$(NF-2); if ($3=="solved") s++; if ($10=="yes") o++}
+  awk '{n++; t+=$(NF-1); p+=$(NF-2); if ($3=="solved") s++; if ($9=="yes") o++}
        END{printf "%s: %d of %d solved (%d optimal), %.1f s in all, %.3f s per level, %.0f positions per second\n",
            name, s, n, o, t, t/n, (t>0 ? p/t : 0)}' name="$name" "$work/$name.log"
 }
