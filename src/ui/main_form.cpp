@@ -12,8 +12,13 @@
 
 #include "level/level_texts.h"
 #include "store/film_file.h"
+#include "store/film_list.h"
+#include "store/progress_file.h"
+#include "ui/load_film_dialog.h"
+#include "ui/load_game_dialog.h"
 #include "ui/messages.h"
 #include "ui/play_field_widget.h"
+#include "ui/save_game_dialog.h"
 #include "ui/text_codec.h"
 #include "ui/tongue_dialog.h"
 #include "ui/tool_bar.h"
@@ -59,13 +64,13 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
     board.LevelCount = levelCount;
     board.LevelNumber = ClampLevel(settings_.LevelNumber, levelCount);
     board.GameName = ToWindows1252(settings_.GameName);
-    board.SolvedFlags.assign(static_cast<std::size_t>(levelCount), '0');
 
     // Games and films are kept beside the game, unless it runs from a disc.
     if (!IsOnDisc(programFolder.toStdString())) {
         QDir(programFolder).mkpath("games");
         QDir(programFolder).mkpath("films");
     }
+    startUpProblem_ = LoadGameProgress();
 
     auto* central = new QWidget(this);
     central->setAutoFillBackground(true);
@@ -100,11 +105,16 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
     });
 
     yesNo_ = new TYesNoDlg(pictures_, settings_.LanguageIndex, this);
+    saveGame_ = new TSaveGameDlg(pictures_, settings_.LanguageIndex, this);
+    saveGame_->SetNameCheck([this](const QString& typed) { return AcceptGameName(typed); });
+    loadFilm_ = new TLoadFilmDlg(pictures_, settings_.LanguageIndex, this);
+    loadGame_ = new TLoadGameDlg(pictures_, settings_.LanguageIndex, this);
     ConnectButtons();
     ApplyHints();
     qApp->installEventFilter(this);
 
     timer_.setInterval(10);
+    connect(&timer_, &QTimer::timeout, this, [this] { TimerTimer(); });
     timer_.start();
 }
 
@@ -131,6 +141,9 @@ void TMainForm::ConnectButtons() {
     on(t.Level100DnBtn, [&g] { g.LevelBtnClick(LevelButton::Down100); });
     on(t.UnSolvedUpBtn, [&g] { g.UnsolvedBtnClick(true); });
     on(t.UnSolvedDnBtn, [&g] { g.UnsolvedBtnClick(false); });
+    on(t.NewBtn, [this] { NewBtnClick(); });
+    on(t.LoadBtn, [this] { LoadBtnClick(); });
+    on(t.FilmBtn, [this] { FilmBtnClick(); });
     connect(t.InfoBtn, &QAbstractButton::clicked, this, [this] { InfoBtnClick(); });
     connect(t.ExitBtn, &QAbstractButton::clicked, this, [this] { close(); });
 }
@@ -157,6 +170,10 @@ void TMainForm::FormShow() {
     board.CellSize = 0;
     firstShowPending_ = false;
     game_->StartLevel(false);
+    if (!startUpProblem_.isEmpty()) {
+        QMessageBox::warning(this, "Quendle", startUpProblem_);
+        startUpProblem_.clear();
+    }
 }
 
 void TMainForm::LevelLoaded(bool levelChanged) {
@@ -216,14 +233,7 @@ void TMainForm::OnBlockSunk(const BlockSinkEvent& sink) {
 bool TMainForm::SaveFilm() {
     const std::filesystem::path folder = folder_.toStdString();
     const int l = settings_.LanguageIndex;
-    if (IsOnDisc(folder)) {
-        yesNo_->AskText(kTextMessage,
-                        InLanguage(l,
-                                   "Auf CD-Rom kann nichts gespeichert werden. Bitte installiere das Spiel auf "
-                                   "Deiner Festplatte.",
-                                   "I cannot store anything on a CD-Rom. Please install the game to your harddisk."));
-        return false;
-    }
+    if (!StorageCheck()) return false;
     const Board& board = game_->board();
     try {
         AppendFilm(FilmFilePath(folder, board.LevelNumber),
@@ -295,6 +305,8 @@ bool TMainForm::FormCloseQuery() {
 void TMainForm::FormClose() {
     closing_ = true;
     timer_.stop();
+    ShowSaveDialog();
+    SaveGameProgress();
     const Board& board = game_->board();
     settings_.LevelNumber = board.LevelNumber;
     settings_.GameName = FromWindows1252(board.GameName);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "pieces/play_field.h"
+#include "play/film_replay.h"
 #include "play/game_view.h"
 #include "play/play_controller.h"
 #include "store/settings.h"
@@ -18,6 +19,9 @@ class QSettings;
 namespace quendle {
 
 class PlayFieldWidget;
+class TLoadFilmDlg;
+class TLoadGameDlg;
+class TSaveGameDlg;
 class TYesNoDlg;
 class ToolBar;
 
@@ -34,6 +38,13 @@ public:
     ToolBar& Tools() { return *tools_; }
     PlayFieldWidget& Box() { return *box_; }
     TYesNoDlg& YesNo() { return *yesNo_; }
+    TSaveGameDlg& SaveGameDlg() { return *saveGame_; }
+    TLoadGameDlg& LoadGameDlg() { return *loadGame_; }
+    TLoadFilmDlg& LoadFilmDlg() { return *loadFilm_; }
+    const FilmReplay& Replay() const { return replay_; }
+
+    // One tick of the 10-millisecond timer: the next letter of a running replay.
+    void TimerTimer();
 
     void UpdateCaption();
     void ApplyHints();
@@ -68,6 +79,18 @@ private:
     void FormClose();
     void ConnectButtons();
     void InfoBtnClick();
+    void NewBtnClick();
+    void LoadBtnClick();
+    void FilmBtnClick();
+
+    // Saved games (the name of the game is kept as Windows-1252 in the board,
+    // its file name is UTF-8).
+    int ShowSaveDialog();
+    bool AcceptGameName(const QString& typed);
+    QString LoadGameProgress();
+    void SaveGameProgress();
+    bool StorageCheck();
+    void ShowFileError(const char* german, const char* english, const QString& detail);
     void RepaintBoard();
 
     QString folder_;
@@ -82,6 +105,12 @@ private:
     ToolBar* tools_;
     PlayFieldWidget* box_;
     TYesNoDlg* yesNo_;
+    TSaveGameDlg* saveGame_;
+    TLoadGameDlg* loadGame_;
+    TLoadFilmDlg* loadFilm_;
+    FilmReplay replay_;
+    bool saveConfirmed_ = false;     // the last save dialog ended with OK
+    QString startUpProblem_;         // shown once the window is up
     QTimer timer_;
 };
 
