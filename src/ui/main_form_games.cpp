@@ -1,6 +1,7 @@
 // The main window's saved games and films: new and load game, the save
 // dialog at exit, the film list and the replay driven by the timer.
 
+#include <QApplication>
 #include <QMessageBox>
 
 #include "level/level_texts.h"
@@ -29,6 +30,9 @@ bool FitsTheGamesTexts(const QString& name) { return FromWindows1252(ToWindows12
 
 void TMainForm::TimerTimer() {
     if (firstShowPending_ || closing_) return;
+    // The replay waits while a dialog is open, so that its own message never
+    // comes up over the save or load dialog or the quit question.
+    if (QApplication::activeModalWidget() != nullptr) return;
     if (replay_.Step(*game_)) {
         ButtonsChanged();
         RepaintBoard();

@@ -336,6 +336,28 @@ TEST_F(MainFormGames, TheFilmButtonDuringAReplayStopsIt) {
     EXPECT_EQ(b.Cursors[1].Col, 0);
 }
 
+TEST_F(MainFormGames, TheReplayWaitsWhileADialogIsOpen) {
+    auto form = Open();
+    Show(*form);
+    script_.Then<TLoadFilmDlg>([](TLoadFilmDlg* d) {
+        const QRect r = d->NameListBox->visualItemRect(d->NameListBox->item(0));
+        QTest::mouseClick(d->NameListBox->viewport(), Qt::LeftButton, {}, r.center());
+    });
+    form->Tools().FilmBtn->click();
+    const Board& b = form->Game().board();
+    int columnWhileOpen = -1;
+    script_.Then<TLoadGameDlg>([&](TLoadGameDlg* d) {
+        QTest::qWait(100);  // ten ticks of the timer
+        columnWhileOpen = b.Cursors[1].Col;
+        d->CancelBtn->click();
+    });
+    form->Tools().LoadBtn->click();
+    EXPECT_EQ(columnWhileOpen, 0);
+    EXPECT_EQ(b.PlayState, kReplayRunning);
+    script_.Then<TYesNoDlg>(Answer(true));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return b.PlayState == kFinished; }, 5000));
+}
+
 TEST_F(MainFormGames, TheFilmButtonFollowsTheFirstSavedFilmOfALevel) {
     auto form = Open({}, 2);
     Show(*form);
