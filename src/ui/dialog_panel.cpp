@@ -1,5 +1,7 @@
 #include "ui/dialog_panel.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPainter>
 #include <QWidget>
 
@@ -8,13 +10,26 @@
 
 namespace quendle {
 
+namespace {
+
+// The panel pictures are tiles, repeated over the area.
+void PaintTiled(QPainter& p, const QRect& area, const QImage& tile, const QColor& fallback) {
+    if (tile.isNull()) {
+        p.fillRect(area, fallback);
+        return;
+    }
+    p.save();
+    p.setClipRect(area);
+    for (int y = area.top(); y <= area.bottom(); y += tile.height())
+        for (int x = area.left(); x <= area.right(); x += tile.width()) p.drawImage(x, y, tile);
+    p.restore();
+}
+
+}  // namespace
+
 void PaintDialogPanels(QPainter& p, const DialogPictures& pictures, const QRect& whole, const QRect& inner) {
-    const QImage panel = pictures.Get("dialog/panel");
-    if (!panel.isNull()) p.drawImage(whole, panel);
-    else p.fillRect(whole, QColor(38, 52, 84));
-    const QImage innerPicture = pictures.Get("dialog/panel-inner");
-    if (!innerPicture.isNull()) p.drawImage(inner, innerPicture);
-    else p.fillRect(inner, QColor(20, 30, 56));
+    PaintTiled(p, whole, pictures.Get("dialog/panel"), QColor(38, 52, 84));
+    PaintTiled(p, inner, pictures.Get("dialog/panel-inner"), QColor(20, 30, 56));
     p.setPen(QColor(255, 255, 255, 90));
     p.drawLine(inner.topLeft(), inner.topRight());
     p.drawLine(inner.topLeft(), inner.bottomLeft());
@@ -29,6 +44,15 @@ QFont DialogFont() {
     font.setPixelSize(16);
     font.setBold(true);
     return font;
+}
+
+void FitTextToWidth(QLabel& label) {
+    QFont font = DialogFont();
+    for (int size = font.pixelSize(); size > 8; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(label.text()) <= label.width()) break;
+    }
+    label.setFont(font);
 }
 
 void CentreOverMainWindow(QWidget& dialog, const QWidget* mainWindow) {

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QRect>
 
+class QLabel;
 class QPainter;
 class QWidget;
 
@@ -18,6 +19,10 @@ void PaintDialogPanels(QPainter& painter, const DialogPictures& pictures, const 
 
 // Arial, 16 pixels, bold.
 QFont DialogFont();
+
+// Makes the label's font smaller until its one line fits the label's width:
+// where Arial is missing, a wider stand-in would cut the text off.
+void FitTextToWidth(QLabel& label);
 
 // Puts a dialog over the main window's client area, when the main window is shown.
 void CentreOverMainWindow(QWidget& dialog, const QWidget* mainWindow);

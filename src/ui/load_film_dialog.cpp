@@ -49,6 +49,7 @@ int TLoadFilmDlg::Execute(const QStringList& entries, int& position) {
     NameListBox->addItems(entries);
     const int l = languageIndex_;
     WhatLabel->setText(InLanguage(l, "Welche Lösung soll gezeigt werden?", "What solution shall be shown?"));
+    FitTextToWidth(*WhatLabel);
     CancelBtn->setToolTip(InLanguage(l, "Keine Lösung zeigen", "Don't show any solution"));
     const int result = exec();
     position_ = nullptr;

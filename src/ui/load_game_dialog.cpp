@@ -25,6 +25,9 @@ QListWidget* NewDialogListBox(QWidget* parent, const QRect& geometry) {
     list->setStyleSheet("QListWidget { color: black; background: white; } QListWidget::item { height: 19px; }");
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Chosen by mouse only: with the focus the list would mark its first row
+    // as current, which looks chosen when it is not.
+    list->setFocusPolicy(Qt::NoFocus);
     return list;
 }
 
@@ -66,6 +69,7 @@ int TLoadGameDlg::Execute(const QStringList& names, QString& chosen) {
     OKBtn->setEnabled(false);
     const int l = languageIndex_;
     WhatLabel->setText(InLanguage(l, "Welches Spiel soll geladen werden?", "Which game shall be loaded?"));
+    FitTextToWidth(*WhatLabel);
     OKBtn->setToolTip(InLanguage(l, "Gewähltes Spiel Laden", "Load selected game"));
     const int result = exec();
     chosen_ = nullptr;

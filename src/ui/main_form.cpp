@@ -114,7 +114,7 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
     qApp->installEventFilter(this);
 
     timer_.setInterval(10);
-    connect(&timer_, &QTimer::timeout, this, [this] { TimerTimer(); });
+    connect(&timer_, &QTimer::timeout, this, [this] { ReplayStep(); });
     timer_.start();
 }
 

@@ -43,8 +43,9 @@ public:
     TLoadFilmDlg& LoadFilmDlg() { return *loadFilm_; }
     const FilmReplay& Replay() const { return replay_; }
 
-    // One tick of the 10-millisecond timer: the next letter of a running replay.
-    void TimerTimer();
+    // The replay's part of each tick of the 10-millisecond timer: the next
+    // letter of a running replay.
+    void ReplayStep();
 
     void UpdateCaption();
     void ApplyHints();

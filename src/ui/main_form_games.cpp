@@ -28,7 +28,7 @@ bool FitsTheGamesTexts(const QString& name) { return FromWindows1252(ToWindows12
 
 }  // namespace
 
-void TMainForm::TimerTimer() {
+void TMainForm::ReplayStep() {
     if (firstShowPending_ || closing_) return;
     // The replay waits while a dialog is open, so that its own message never
     // comes up over the save or load dialog or the quit question.

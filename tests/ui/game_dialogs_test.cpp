@@ -206,5 +206,40 @@ TEST_F(GameDialogs, FilmDialogChoosesWithOneClick) {
     EXPECT_EQ(dialog.CancelBtn->toolTip(), "Keine Lösung zeigen");
 }
 
+TEST_F(GameDialogs, QuestionsFitTheirLabelsInBothLanguages) {
+    TSaveGameDlg save(pictures_, language_, nullptr);
+    TLoadGameDlg load(pictures_, language_, nullptr);
+    TLoadFilmDlg film(pictures_, language_, nullptr);
+    for (int language : {0, 1}) {
+        language_ = language;
+        DialogScript script;
+        script.Then<TSaveGameDlg>([](TSaveGameDlg* d) { d->CancelBtn->click(); })
+            .Then<TLoadGameDlg>([](TLoadGameDlg* d) { d->CancelBtn->click(); })
+            .Then<TLoadFilmDlg>([](TLoadFilmDlg* d) { d->CancelBtn->click(); });
+        QString name;
+        save.Execute(name);
+        load.Execute({}, name);
+        int position = 0;
+        film.Execute({}, position);
+        EXPECT_LE(save.AskLabel->heightForWidth(save.AskLabel->width()), save.AskLabel->height()) << language;
+        for (const QLabel* label : {load.WhatLabel, film.WhatLabel})
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+                << label->text().toStdString();
+    }
+}
+
+TEST_F(GameDialogs, ListsShowNoRowAsChosenBeforeAClick) {
+    TLoadGameDlg dialog(pictures_, language_, nullptr);
+    DialogScript script;
+    script.Then<TLoadGameDlg>([](TLoadGameDlg* d) {
+        QTest::qWait(50);  // whatever the window system does on showing
+        EXPECT_EQ(d->NameListBox->currentRow(), -1);
+        EXPECT_FALSE(d->OKBtn->isEnabled());
+        d->CancelBtn->click();
+    });
+    QString chosen;
+    dialog.Execute({"Blue", "abc"}, chosen);
+}
+
 }  // namespace
 }  // namespace quendle

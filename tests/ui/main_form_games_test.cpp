@@ -325,14 +325,14 @@ TEST_F(MainFormGames, TheFilmButtonDuringAReplayStopsIt) {
         QTest::mouseClick(d->NameListBox->viewport(), Qt::LeftButton, {}, r.center());
     });
     form->Tools().FilmBtn->click();
-    form->TimerTimer();  // one letter
+    form->ReplayStep();  // one letter
     const Board& b = form->Game().board();
     EXPECT_EQ(b.Cursors[1].Col, 1);
     form->Tools().FilmBtn->click();  // no list: the replay stops
     EXPECT_EQ(b.PlayState, kLevelStarted);
     EXPECT_EQ(b.Cursors[1].Col, 0);
     EXPECT_EQ(b.Boxes[1].Col, 2);
-    form->TimerTimer();
+    form->ReplayStep();
     EXPECT_EQ(b.Cursors[1].Col, 0);
 }
 
