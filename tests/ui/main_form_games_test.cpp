@@ -279,6 +279,47 @@ TEST_F(MainFormGames, QuittingWithTheSaveDialogCancelledWritesOnlyTheSettings) {
     EXPECT_EQ(written.value("V2/common/level").toInt(), 3);
 }
 
+TEST_F(MainFormGames, AGameWithAnUmlautIsSavedAndListedUnderItsName) {
+    auto form = Open();
+    Show(*form);
+    form->Game().board().SolvedFlags = "100";
+    script_.Then<TLoadGameDlg>([](TLoadGameDlg* d) { d->CancelBtn->click(); });
+    form->Tools().LoadBtn->click();  // unnamed: straight to the list
+    script_.Then<TYesNoDlg>(Answer(true)).Then<TSaveGameDlg>(TypeAndAccept(QString::fromUtf8("Jörg")));
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(Read("games/J\xc3\xb6rg.qns"), "100\r\n");  // UTF-8 file name
+
+    form.reset();  // the next run
+    auto again = Open(QString::fromUtf8("Jörg"));
+    Show(*again);
+    EXPECT_EQ(again->Game().board().GameName, "J\xf6rg");  // Windows-1252 inside the game
+    EXPECT_EQ(again->Game().board().SolvedFlags, "100");
+    QStringList listed;
+    script_.Then<TSaveGameDlg>(Cancel()).Then<TLoadGameDlg>([&](TLoadGameDlg* d) {
+        for (int i = 0; i < d->NameListBox->count(); ++i) listed << d->NameListBox->item(i)->text();
+        d->CancelBtn->click();
+    });
+    again->Tools().LoadBtn->click();
+    EXPECT_EQ(listed, QStringList{QString::fromUtf8("Jörg")});
+}
+
+TEST_F(MainFormGames, AFilmThatVanishedSinceTheListWasShownIsNotPlayed) {
+    Write("films/2.qnf", "Blue\r\nR\r\n");
+    auto form = Open({}, 2);
+    Show(*form);
+    QString shown;
+    script_
+        .Then<TLoadFilmDlg>([this](TLoadFilmDlg* d) {
+            Write("films/2.qnf", "");  // emptied meanwhile
+            const QRect r = d->NameListBox->visualItemRect(d->NameListBox->item(0));
+            QTest::mouseClick(d->NameListBox->viewport(), Qt::LeftButton, {}, r.center());
+        })
+        .Then<TYesNoDlg>(Answer(true, &shown));
+    form->Tools().FilmBtn->click();
+    EXPECT_EQ(shown, "That solution is no longer there.");
+    EXPECT_EQ(form->Game().board().PlayState, kLevelStarted);
+}
+
 TEST_F(MainFormGames, TheFilmListOffersTheOriginalAndEveryFilm) {
     Write("films/1.qnf", "Blue\r\nR\r\nMr. Quillon\r\nRRL\r\n");
     auto form = Open();
