@@ -32,8 +32,10 @@ bool FilmReplay::Step(PlayController& game) {
             explicit BusyWhile(bool& f) : flag(f) { flag = true; }
             ~BusyWhile() { flag = false; }
         } busy(busy_);
-        if (letter == 'C') game.NextCursor();
-        else if (const std::optional<Direction> direction = DirectionOfLetter(letter)) game.Rules().Move(*direction);
+        if (letter == 'C')
+            game.NextCursor();
+        else if (const std::optional<Direction> direction = DirectionOfLetter(letter))
+            game.Rules().Move(*direction);
     }
     ++position_;
     if (position_ > text_.size() && board.PlayState == kReplayRunning) board.PlayState = kFinished;

@@ -49,9 +49,13 @@ bool NextCodePoint(std::string_view text, std::size_t& i, char32_t& out) {
     return true;
 }
 
-bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029; }
+bool IsControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
 
-std::string ErrnoText() { return std::strerror(errno); }
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
 
 // Writes all of `data`, or fails.
 bool WriteAll(int fd, std::string_view data) {
@@ -87,21 +91,23 @@ GameNameProblem CheckGameName(std::string_view name) {
 std::string GameNameProblemText(GameNameProblem problem, int languageIndex) {
     const bool german = languageIndex == 1;
     switch (problem) {
-    case GameNameProblem::None: return {};
-    case GameNameProblem::NotText:
-        return german ? "Der Name enthält ungültige Zeichen." : "The name holds characters that are not valid text.";
-    case GameNameProblem::TooLong:
-        return german ? "Der Name ist zu lang (höchstens " + std::to_string(kMaxGameNameLength) + " Zeichen)."
-                      : "The name is too long (" + std::to_string(kMaxGameNameLength) + " characters at most).";
-    case GameNameProblem::PathSeparator:
-        return german ? "Der Name darf kein \"/\" und kein \"\\\" enthalten."
-                      : "The name must not contain \"/\" or \"\\\".";
-    case GameNameProblem::DotName:
-        return german ? "Der Name darf nicht \".\" sein und kein \"..\" enthalten."
-                      : "The name must not be \".\" or contain \"..\".";
-    case GameNameProblem::ControlCharacter:
-        return german ? "Der Name darf keine Steuerzeichen (wie Tabulator oder Zeilenende) enthalten."
-                      : "The name must not contain control characters (such as tabs or line ends).";
+        case GameNameProblem::None:
+            return {};
+        case GameNameProblem::NotText:
+            return german ? "Der Name enthält ungültige Zeichen."
+                          : "The name holds characters that are not valid text.";
+        case GameNameProblem::TooLong:
+            return german ? "Der Name ist zu lang (höchstens " + std::to_string(kMaxGameNameLength) + " Zeichen)."
+                          : "The name is too long (" + std::to_string(kMaxGameNameLength) + " characters at most).";
+        case GameNameProblem::PathSeparator:
+            return german ? "Der Name darf kein \"/\" und kein \"\\\" enthalten."
+                          : "The name must not contain \"/\" or \"\\\".";
+        case GameNameProblem::DotName:
+            return german ? "Der Name darf nicht \".\" sein und kein \"..\" enthalten."
+                          : "The name must not be \".\" or contain \"..\".";
+        case GameNameProblem::ControlCharacter:
+            return german ? "Der Name darf keine Steuerzeichen (wie Tabulator oder Zeilenende) enthalten."
+                          : "The name must not contain control characters (such as tabs or line ends).";
     }
     return {};
 }
@@ -109,8 +115,8 @@ std::string GameNameProblemText(GameNameProblem problem, int languageIndex) {
 fs::path ProgressFilePath(const fs::path& programFolder, std::string_view name) {
     if (name.empty()) throw ProgressError("An unnamed game has no progress file");
     if (CheckGameName(name) != GameNameProblem::None)
-        throw ProgressError("'" + std::string(name) + "' cannot be the name of a saved game: " +
-                            GameNameProblemText(CheckGameName(name), 0));
+        throw ProgressError("'" + std::string(name) +
+                            "' cannot be the name of a saved game: " + GameNameProblemText(CheckGameName(name), 0));
     return programFolder / "games" / (std::string(name) + std::string(kExtension));
 }
 

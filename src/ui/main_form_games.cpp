@@ -21,10 +21,14 @@ namespace quendle {
 namespace {
 
 // The file name of a game: its Windows-1252 name as UTF-8.
-std::string FileNameOf(const std::string& gameName) { return FromWindows1252(gameName).toStdString(); }
+std::string FileNameOf(const std::string& gameName) {
+    return FromWindows1252(gameName).toStdString();
+}
 
 // True when the game can keep the name in its Windows-1252 texts unchanged.
-bool FitsTheGamesTexts(const QString& name) { return FromWindows1252(ToWindows1252(name)) == name; }
+bool FitsTheGamesTexts(const QString& name) {
+    return FromWindows1252(ToWindows1252(name)) == name;
+}
 
 }  // namespace
 
@@ -85,27 +89,29 @@ QString TMainForm::LoadGameProgress() {
     const int l = settings_.LanguageIndex;
     const QString detail = QString::fromStdString(progress.detail);
     switch (progress.status) {
-    case LoadedProgress::Status::Read:
-    case LoadedProgress::Status::Unnamed: return {};
-    case LoadedProgress::Status::Missing:
-        // A game named but never saved: it is written under this name later.
-        return InLanguage(l, "Das Spiel \"%1\" ist nicht gespeichert. Es beginnt ohne gelöste Stufen.",
-                          "The game \"%1\" has not been saved. It starts with no level solved.")
-            .arg(name);
-    case LoadedProgress::Status::Unreadable:
-        // Playing on under the name would overwrite the file at exit.
-        board.GameName.clear();
-        return InLanguage(l,
-                          "Das Spiel \"%1\" kann nicht gelesen werden (%2). Die Datei bleibt unverändert; "
-                          "es geht mit einem unbenannten Spiel weiter.",
-                          "The game \"%1\" cannot be read (%2). Its file is left as it is; play goes on with "
-                          "an unnamed game.")
-            .arg(name, detail);
-    case LoadedProgress::Status::BadName:
-        board.GameName.clear();
-        return InLanguage(l, "\"%1\" kann kein Name eines Spiels sein: %2 Es geht mit einem unbenannten Spiel weiter.",
-                          "\"%1\" cannot be the name of a game: %2 Play goes on with an unnamed game.")
-            .arg(name, QString::fromStdString(GameNameProblemText(CheckGameName(name.toStdString()), l)));
+        case LoadedProgress::Status::Read:
+        case LoadedProgress::Status::Unnamed:
+            return {};
+        case LoadedProgress::Status::Missing:
+            // A game named but never saved: it is written under this name later.
+            return InLanguage(l, "Das Spiel \"%1\" ist nicht gespeichert. Es beginnt ohne gelöste Stufen.",
+                              "The game \"%1\" has not been saved. It starts with no level solved.")
+                .arg(name);
+        case LoadedProgress::Status::Unreadable:
+            // Playing on under the name would overwrite the file at exit.
+            board.GameName.clear();
+            return InLanguage(l,
+                              "Das Spiel \"%1\" kann nicht gelesen werden (%2). Die Datei bleibt unverändert; "
+                              "es geht mit einem unbenannten Spiel weiter.",
+                              "The game \"%1\" cannot be read (%2). Its file is left as it is; play goes on with "
+                              "an unnamed game.")
+                .arg(name, detail);
+        case LoadedProgress::Status::BadName:
+            board.GameName.clear();
+            return InLanguage(l,
+                              "\"%1\" kann kein Name eines Spiels sein: %2 Es geht mit einem unbenannten Spiel weiter.",
+                              "\"%1\" cannot be the name of a game: %2 Play goes on with an unnamed game.")
+                .arg(name, QString::fromStdString(GameNameProblemText(CheckGameName(name.toStdString()), l)));
     }
     return {};
 }
@@ -126,8 +132,10 @@ void TMainForm::NewBtnClick() {
     Board& board = game_->board();
     const std::string remembered = board.GameName;
     board.GameName.clear();  // the dialog opens with an empty name field
-    if (ShowSaveDialog() == TSaveGameDlg::kOk) board.SolvedFlags.assign(static_cast<std::size_t>(board.LevelCount), '0');
-    else board.GameName = remembered;
+    if (ShowSaveDialog() == TSaveGameDlg::kOk)
+        board.SolvedFlags.assign(static_cast<std::size_t>(board.LevelCount), '0');
+    else
+        board.GameName = remembered;
     board.LevelNumber = 1;
     game_->StartLevel(true);
 }

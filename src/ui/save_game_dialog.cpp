@@ -54,8 +54,8 @@ int TSaveGameDlg::Execute(QString& gameName) {
     gameName_ = &gameName;
     NameEdit->setText(gameName);
     const int l = languageIndex_;
-    AskLabel->setText(InLanguage(l, "Unter welchem Namen soll ich das Spiel speichern?",
-                                 "Enter the name of the game to save!"));
+    AskLabel->setText(
+        InLanguage(l, "Unter welchem Namen soll ich das Spiel speichern?", "Enter the name of the game to save!"));
     OKBtn->setToolTip(InLanguage(l, "Name akzeptieren", "Accept name"));
     // The cancel button shows no hint.
     const int result = exec();
@@ -81,13 +81,18 @@ void TSaveGameDlg::showEvent(QShowEvent* event) {
 
 void TSaveGameDlg::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_J:
-    case Qt::Key_Y: done(kOk); return;
-    case Qt::Key_Escape:
-    case Qt::Key_N: done(kCancel); return;
-    default: event->ignore();
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_J:
+        case Qt::Key_Y:
+            done(kOk);
+            return;
+        case Qt::Key_Escape:
+        case Qt::Key_N:
+            done(kCancel);
+            return;
+        default:
+            event->ignore();
     }
 }
 

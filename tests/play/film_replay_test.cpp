@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "play/film_replay.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,7 +10,6 @@
 #include <vector>
 
 #include "level/chiffre.h"
-#include "play/film_replay.h"
 
 namespace quendle {
 namespace {
@@ -59,9 +59,9 @@ const char* const kLevels[] = {
 class FilmReplayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("quendle-replay-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ =
+            std::filesystem::temp_directory_path() / ("quendle-replay-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         TChiffre cipher;

@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
+#include "store/film_file.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include "store/film_file.h"
 
 namespace quendle {
 namespace {
@@ -15,9 +14,8 @@ namespace fs = std::filesystem;
 class FilmFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("quendle-films-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ = fs::temp_directory_path() / ("quendle-films-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
     }
     void TearDown() override { fs::remove_all(folder_); }
@@ -52,7 +50,9 @@ TEST_F(FilmFile, AMissingFileHasNoFilmsAndALastEntryWithoutMovesHasEmptyMoves) {
     EXPECT_EQ(films[1].moves, "");
 }
 
-TEST_F(FilmFile, AFolderIsNotOnADisc) { EXPECT_FALSE(IsOnDisc(fs::temp_directory_path())); }
+TEST_F(FilmFile, AFolderIsNotOnADisc) {
+    EXPECT_FALSE(IsOnDisc(fs::temp_directory_path()));
+}
 
 }  // namespace
 }  // namespace quendle

@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
+#include "store/progress_file.h"
 
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include "store/progress_file.h"
 
 namespace quendle {
 namespace {
@@ -17,9 +16,8 @@ namespace fs = std::filesystem;
 class ProgressFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("quendle-progress-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ = fs::temp_directory_path() / ("quendle-progress-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         fs::create_directories(folder_ / "games");
     }
@@ -69,7 +67,7 @@ TEST(GameName, UsableAndUnusableNames) {
         {"Tab\there", GameNameProblem::ControlCharacter},
         {std::string("Nul\0byte", 8), GameNameProblem::ControlCharacter},
         {"\x7F", GameNameProblem::ControlCharacter},
-        {"Caf\xE9", GameNameProblem::NotText},  // a Windows-1252 byte, not UTF-8
+        {"Caf\xE9", GameNameProblem::NotText},   // a Windows-1252 byte, not UTF-8
         {"\xC0\xAF", GameNameProblem::NotText},  // an overlong "/"
     };
     for (const Case& c : cases) EXPECT_EQ(CheckGameName(c.name), c.problem) << c.name;

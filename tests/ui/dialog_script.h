@@ -44,8 +44,10 @@ private:
         // A step that failed to close its dialog would hang the test.
         if (w == last_ && since_.elapsed() > 3000) {
             ADD_FAILURE() << w->metaObject()->className() << " stayed open after its step";
-            if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->reject();
-            else w->close();
+            if (auto* dialog = qobject_cast<QDialog*>(w))
+                dialog->reject();
+            else
+                w->close();
             return;
         }
         if (steps_.empty() || w == last_) return;

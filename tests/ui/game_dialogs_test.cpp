@@ -17,7 +17,9 @@
 namespace quendle {
 namespace {
 
-QRect InDialog(const QWidget* w) { return w->geometry(); }
+QRect InDialog(const QWidget* w) {
+    return w->geometry();
+}
 
 void Press(QWidget* target, int key, const QString& text = {}) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -88,10 +90,14 @@ TEST_F(GameDialogs, SaveDialogKeysOnTheDialogAnswerWithoutTakingTheName) {
         int result;
     };
     const Case cases[] = {
-        {Qt::Key_Return, "\r", TSaveGameDlg::kOk}, {Qt::Key_Enter, "\r", TSaveGameDlg::kOk},
-        {Qt::Key_J, "J", TSaveGameDlg::kOk},       {Qt::Key_J, "j", TSaveGameDlg::kOk},
-        {Qt::Key_Y, "Y", TSaveGameDlg::kOk},       {Qt::Key_Y, "y", TSaveGameDlg::kOk},
-        {Qt::Key_Escape, "\x1b", TSaveGameDlg::kCancel}, {Qt::Key_N, "N", TSaveGameDlg::kCancel},
+        {Qt::Key_Return, "\r", TSaveGameDlg::kOk},
+        {Qt::Key_Enter, "\r", TSaveGameDlg::kOk},
+        {Qt::Key_J, "J", TSaveGameDlg::kOk},
+        {Qt::Key_J, "j", TSaveGameDlg::kOk},
+        {Qt::Key_Y, "Y", TSaveGameDlg::kOk},
+        {Qt::Key_Y, "y", TSaveGameDlg::kOk},
+        {Qt::Key_Escape, "\x1b", TSaveGameDlg::kCancel},
+        {Qt::Key_N, "N", TSaveGameDlg::kCancel},
         {Qt::Key_N, "n", TSaveGameDlg::kCancel},
     };
     TSaveGameDlg dialog(pictures_, language_, nullptr);

@@ -40,9 +40,9 @@ void InstallFlatTextures() {
 
 // Level 1 has a stored solution of two pushes; levels 2 and 3 have none.
 const char* const kLevels[] = {
-    "NFirst", "SRR", "F   D", "B0200", "C0000",  //
-    "NSecond", "F  D", "B0100", "C0000",          //
-    "NThird", "F  D", "B0100", "C0000",
+    "NFirst",  "SRR",  "F   D", "B0200", "C0000",  //
+    "NSecond", "F  D", "B0100", "C0000",           //
+    "NThird",  "F  D", "B0100", "C0000",
 };
 
 class MainFormGames : public ::testing::Test {
