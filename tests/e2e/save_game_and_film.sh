@@ -12,17 +12,21 @@ trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 mkdir -p "$shots"
 rm -f "$shots"/*.png
 
-fail() { echo "FAILED: $*" >&2; exit 1; }
+fail() {
+  echo "FAILED: $*" >&2
+  [ -f "$work/game.log" ] && { echo "--- game output:" >&2; cat "$work/game.log" >&2; }
+  exit 1
+}
 
 cp -r "$game_dir"/. "$work/game"
 rm -rf "$work/game/games" "$work/game/films"
 export XDG_CONFIG_HOME="$work/config"
 export QT_QPA_PLATFORM=xcb
-level_count=$("$work/game/quendle-levels" count "$work/game/qndl.dat" 2>/dev/null | grep -o '[0-9]\+' | head -1 || true)
+level_count=$("$work/game/quendle-levels" count "$work/game/qndl.dat")
 
 wait_for_window() {  # name pattern -> window id
   local id
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do  # a replay with its animation takes a while
     id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
@@ -87,9 +91,7 @@ pid=
 [ -f "$work/game/games/Blue.qns" ] || fail "games/Blue.qns was not written: $(ls -la "$work/game/games")"
 progress=$(tr -d '\r\n' <"$work/game/games/Blue.qns")
 [[ $progress =~ ^0+$ ]] || fail "the replay changed the progress: '$progress'"
-if [ -n "$level_count" ]; then
-  [ ${#progress} -eq "$level_count" ] || fail "progress of ${#progress} levels, the file has $level_count"
-fi
+[ ${#progress} -eq "$level_count" ] || fail "progress of ${#progress} levels, the file has $level_count"
 [ -z "$(ls -A "$work/game/films" 2>/dev/null)" ] || fail "a replay wrote a film"
 grep -qF 'common\game=Blue' "$XDG_CONFIG_HOME/Mossvane/Quendle.ini" || fail "the game's name was not kept"
 
