@@ -12,8 +12,6 @@
 
 #include "level/level_texts.h"
 #include "store/film_file.h"
-#include "store/film_list.h"
-#include "store/progress_file.h"
 #include "ui/load_film_dialog.h"
 #include "ui/load_game_dialog.h"
 #include "ui/messages.h"
