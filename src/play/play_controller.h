@@ -40,6 +40,7 @@ public:
     bool NextCursor();
 
     bool StartEnabled() const { return startEnabled_; }
+    void SetStartEnabled(bool enabled) { startEnabled_ = enabled; }
     bool BackEnabled() const;
     bool FilmEnabled() const { return filmEnabled_; }
     void SetFilmEnabled(bool enabled) { filmEnabled_ = enabled; }

@@ -13,9 +13,12 @@
 #include "level/level_texts.h"
 #include "media/help_display.h"
 #include "store/film_file.h"
+#include "ui/load_film_dialog.h"
+#include "ui/load_game_dialog.h"
 #include "ui/messages.h"
 #include "ui/option_dialog.h"
 #include "ui/play_field_widget.h"
+#include "ui/save_game_dialog.h"
 #include "ui/text_codec.h"
 #include "ui/tongue_dialog.h"
 #include "ui/tool_bar.h"
@@ -92,13 +95,13 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
     board.LevelCount = levelCount;
     board.LevelNumber = ClampLevel(settings_.LevelNumber, levelCount);
     board.GameName = ToWindows1252(settings_.GameName);
-    board.SolvedFlags.assign(static_cast<std::size_t>(levelCount), '0');
 
     // Games and films are kept beside the game, unless it runs from a disc.
     if (!IsOnDisc(programFolder.toStdString())) {
         QDir(programFolder).mkpath("games");
         QDir(programFolder).mkpath("films");
     }
+    startUpProblem_ = LoadGameProgress();
 
     auto* central = new QWidget(this);
     central->setAutoFillBackground(true);
@@ -141,6 +144,10 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
     });
     connect(optionDlg_, &TOptionDlg::BackgroundChanged, this, &TMainForm::BackgroundChanged);
     help_ = std::make_unique<HelpDisplay>(QDir(programFolder).filePath("qndl.qch"), HelpDisplay::DefaultCollectionFile());
+    saveGame_ = new TSaveGameDlg(pictures_, settings_.LanguageIndex, this);
+    saveGame_->SetNameCheck([this](const QString& typed) { return AcceptGameName(typed); });
+    loadFilm_ = new TLoadFilmDlg(pictures_, settings_.LanguageIndex, this);
+    loadGame_ = new TLoadGameDlg(pictures_, settings_.LanguageIndex, this);
     ConnectButtons();
     ApplyHints();
     qApp->installEventFilter(this);
@@ -173,6 +180,9 @@ void TMainForm::ConnectButtons() {
     on(t.Level100DnBtn, [&g] { g.LevelBtnClick(LevelButton::Down100); });
     on(t.UnSolvedUpBtn, [&g] { g.UnsolvedBtnClick(true); });
     on(t.UnSolvedDnBtn, [&g] { g.UnsolvedBtnClick(false); });
+    on(t.NewBtn, [this] { NewBtnClick(); });
+    on(t.LoadBtn, [this] { LoadBtnClick(); });
+    on(t.FilmBtn, [this] { FilmBtnClick(); });
     connect(t.InfoBtn, &QAbstractButton::clicked, this, [this] { InfoBtnClick(); });
     connect(t.OptionBtn, &QAbstractButton::clicked, this, [this] { OptionBtnClick(); });
     connect(t.RulesBtn, &QAbstractButton::clicked, this, [this] { RulesBtnClick(); });
@@ -201,6 +211,10 @@ void TMainForm::FormShow() {
     board.CellSize = 0;
     firstShowPending_ = false;
     game_->StartLevel(false);
+    if (!startUpProblem_.isEmpty()) {
+        QMessageBox::warning(this, "Quendle", startUpProblem_);
+        startUpProblem_.clear();
+    }
 }
 
 void TMainForm::LevelLoaded(bool levelChanged) {
@@ -241,7 +255,10 @@ bool TMainForm::AskText(int number, const std::string& text) {
 
 void TMainForm::PlaySound(int number) { sounds_.PlaySound(number, settings_.SoundOn); }
 
-void TMainForm::TimerTimer() { music_.KeepPlaying(); }
+void TMainForm::TimerTimer() {
+    music_.KeepPlaying();
+    ReplayStep();
+}
 
 void TMainForm::ShowCanvas(const QRect& area) {
     // Drawn straight into the canvas during a move: shown now, not when the
@@ -265,14 +282,7 @@ void TMainForm::SelectionChanged(int previousFigure, int newFigure, bool newFirs
 bool TMainForm::SaveFilm() {
     const std::filesystem::path folder = folder_.toStdString();
     const int l = settings_.LanguageIndex;
-    if (IsOnDisc(folder)) {
-        yesNo_->AskText(kTextMessage,
-                        InLanguage(l,
-                                   "Auf CD-Rom kann nichts gespeichert werden. Bitte installiere das Spiel auf "
-                                   "Deiner Festplatte.",
-                                   "I cannot store anything on a CD-Rom. Please install the game to your harddisk."));
-        return false;
-    }
+    if (!StorageCheck()) return false;
     const Board& board = game_->board();
     try {
         AppendFilm(FilmFilePath(folder, board.LevelNumber),
@@ -365,6 +375,8 @@ bool TMainForm::FormCloseQuery() {
 void TMainForm::FormClose() {
     closing_ = true;
     timer_.stop();
+    ShowSaveDialog();
+    SaveGameProgress();
     help_->Close();
     settings_.MusicOn = music_.On();
     const Board& board = game_->board();

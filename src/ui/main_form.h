@@ -11,6 +11,7 @@
 #include "media/background_music.h"
 #include "media/game_sounds.h"
 #include "pieces/play_field.h"
+#include "play/film_replay.h"
 #include "play/game_view.h"
 #include "play/play_controller.h"
 #include "store/settings.h"
@@ -25,6 +26,9 @@ namespace quendle {
 class HelpDisplay;
 class PlayFieldWidget;
 class TOptionDlg;
+class TLoadFilmDlg;
+class TLoadGameDlg;
+class TSaveGameDlg;
 class TYesNoDlg;
 class ToolBar;
 
@@ -53,6 +57,14 @@ public:
     void SetMusic(std::unique_ptr<MusicSwitch> music);
     void OptionBtnClick();
     void RulesBtnClick();
+    TSaveGameDlg& SaveGameDlg() { return *saveGame_; }
+    TLoadGameDlg& LoadGameDlg() { return *loadGame_; }
+    TLoadFilmDlg& LoadFilmDlg() { return *loadFilm_; }
+    const FilmReplay& Replay() const { return replay_; }
+
+    // The replay's part of each tick of the 10-millisecond timer: the next
+    // letter of a running replay.
+    void ReplayStep();
 
     void UpdateCaption();
     void ApplyHints();
@@ -88,6 +100,18 @@ private:
     void ConnectButtons();
     void InfoBtnClick();
     void BackgroundChanged();
+    void NewBtnClick();
+    void LoadBtnClick();
+    void FilmBtnClick();
+
+    // Saved games (the name of the game is kept as Windows-1252 in the board,
+    // its file name is UTF-8).
+    int ShowSaveDialog();
+    bool AcceptGameName(const QString& typed);
+    QString LoadGameProgress();
+    void SaveGameProgress();
+    bool StorageCheck();
+    void ShowFileError(const char* german, const char* english, const QString& detail);
     void RepaintBoard();
     void TimerTimer();
     void ShowCanvas(const QRect& area);
@@ -107,6 +131,12 @@ private:
     std::unique_ptr<MusicSwitch> musicSwitch_ = std::make_unique<NoMusic>();
     TOptionDlg* optionDlg_;
     std::unique_ptr<HelpDisplay> help_;
+    TSaveGameDlg* saveGame_;
+    TLoadGameDlg* loadGame_;
+    TLoadFilmDlg* loadFilm_;
+    FilmReplay replay_;
+    bool saveConfirmed_ = false;     // the last save dialog ended with OK
+    QString startUpProblem_;         // shown once the window is up
     QTimer timer_;
 
     SilentAudioDevice silence_;

@@ -90,6 +90,10 @@ sleep 0.3
 import -window root "$shots/5-quit.png"
 xdotool windowfocus --sync "$quit" 2>/dev/null || true
 xdotool key y
+# The save dialog follows; this run keeps no game.
+save=$(wait_for_window 'Quendle - Save game')
+sleep 0.3
+click_in "$save" $((240 + 25)) $((128 + 25))
 for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && fail "the game did not quit"
 

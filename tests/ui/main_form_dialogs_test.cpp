@@ -19,10 +19,12 @@
 #include "media/help_display.h"
 #include "media/help_window.h"
 #include "pieces/picture_containers.h"
+#include "dialog_script.h"
 #include "ui/main_form.h"
 #include "ui/option_dialog.h"
 #include "ui/picture_button.h"
 #include "ui/play_field_widget.h"
+#include "ui/save_game_dialog.h"
 #include "ui/tongue_dialog.h"
 #include "ui/tool_bar.h"
 #include "ui/yes_no_dialog.h"
@@ -171,7 +173,9 @@ TEST_F(MainFormDialogsTest, ChangedOptionsAreStoredOnlyWhenTheGameCloses) {
     form->OptionBtnClick();
     EXPECT_EQ(store_->value("V2/common/back").toInt(), 2);
     EXPECT_EQ(store_->value("V2/common/tongue").toInt(), 1);
-    OnNextDialog<TYesNoDlg>([](TYesNoDlg& dialog) { QTest::keyClick(&dialog, Qt::Key_Y); });
+    DialogScript script;
+    script.Then<TYesNoDlg>([](TYesNoDlg* dialog) { QTest::keyClick(dialog, Qt::Key_Y); })
+        .Then<TSaveGameDlg>([](TSaveGameDlg* dialog) { dialog->CancelBtn->click(); });
     ASSERT_TRUE(form->close());
     QSettings stored(SettingsPath(), QSettings::IniFormat);
     EXPECT_EQ(stored.value("V2/common/back").toInt(), 3);
@@ -220,7 +224,9 @@ TEST_F(MainFormDialogsTest, HelpWindowIsReusedAndClosesWithTheGame) {
     EXPECT_EQ(form->Help().Window(), help);
     EXPECT_EQ(help->Browser().source().path(), "/help/en/index.html");
     EXPECT_EQ(help->HomeButton->text(), "Home");
-    OnNextDialog<TYesNoDlg>([](TYesNoDlg& dialog) { QTest::keyClick(&dialog, Qt::Key_Y); });
+    DialogScript script;
+    script.Then<TYesNoDlg>([](TYesNoDlg* dialog) { QTest::keyClick(dialog, Qt::Key_Y); })
+        .Then<TSaveGameDlg>([](TSaveGameDlg* dialog) { dialog->CancelBtn->click(); });
     ASSERT_TRUE(form->close());
     EXPECT_FALSE(help->isVisible());
 }

@@ -8,11 +8,13 @@
 #include <QTimer>
 #include <fstream>
 
+#include "dialog_script.h"
 #include "level/chiffre.h"
 #include "pieces/cursor.h"
 #include "pieces/picture_containers.h"
 #include "ui/main_form.h"
 #include "ui/play_field_widget.h"
+#include "ui/save_game_dialog.h"
 #include "ui/tongue_dialog.h"
 #include "ui/tool_bar.h"
 #include "ui/yes_no_dialog.h"
@@ -148,7 +150,9 @@ TEST_F(MainFormTest, ClosingAsksAndWritesTheSettings) {
     EXPECT_FALSE(form->close());  // answered No: the game goes on
     EXPECT_TRUE(form->isVisible());
 
-    AnswerNextDialogWith(Qt::Key_Y);
+    DialogScript script;  // quit: Yes; the save dialog that follows: Cancel
+    script.Then<TYesNoDlg>([](TYesNoDlg* d) { QTest::keyClick(d, Qt::Key_Y); })
+        .Then<TSaveGameDlg>([](TSaveGameDlg* d) { d->CancelBtn->click(); });
     EXPECT_TRUE(form->close());
     QSettings written(SettingsPath(), QSettings::IniFormat);
     EXPECT_EQ(written.value("V2/common/level").toInt(), 2);

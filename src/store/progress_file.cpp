@@ -1,0 +1,215 @@
+#include "store/progress_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+namespace quendle {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kExtension = ".qns";
+
+// Decodes one UTF-8 character at `i`; false for a malformed sequence.
+bool NextCodePoint(std::string_view text, std::size_t& i, char32_t& out) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    std::size_t length = 0;
+    char32_t value = 0;
+    if (lead < 0x80) {
+        length = 1;
+        value = lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        value = lead & 0x1Fu;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        value = lead & 0x0Fu;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        value = lead & 0x07u;
+    } else {
+        return false;
+    }
+    if (i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return false;
+        value = (value << 6) | (byte(i + k) & 0x3Fu);
+    }
+    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (value < kSmallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return false;
+    i += length;
+    out = value;
+    return true;
+}
+
+bool IsControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
+
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
+
+// Writes all of `data`, or fails.
+bool WriteAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t written = ::write(fd, data.data(), data.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+}  // namespace
+
+GameNameProblem CheckGameName(std::string_view name) {
+    std::size_t characters = 0;
+    bool control = false;
+    for (std::size_t i = 0; i < name.size();) {
+        char32_t c = 0;
+        if (!NextCodePoint(name, i, c)) return GameNameProblem::NotText;
+        ++characters;
+        control = control || IsControl(c);
+    }
+    if (characters > kMaxGameNameLength) return GameNameProblem::TooLong;
+    if (control) return GameNameProblem::ControlCharacter;
+    if (name.find_first_of("/\\") != std::string_view::npos) return GameNameProblem::PathSeparator;
+    if (name == "." || name.find("..") != std::string_view::npos) return GameNameProblem::DotName;
+    return GameNameProblem::None;
+}
+
+std::string GameNameProblemText(GameNameProblem problem, int languageIndex) {
+    const bool german = languageIndex == 1;
+    switch (problem) {
+        case GameNameProblem::None:
+            return {};
+        case GameNameProblem::NotText:
+            return german ? "Der Name enthält ungültige Zeichen."
+                          : "The name holds characters that are not valid text.";
+        case GameNameProblem::TooLong:
+            return german ? "Der Name ist zu lang (höchstens " + std::to_string(kMaxGameNameLength) + " Zeichen)."
+                          : "The name is too long (" + std::to_string(kMaxGameNameLength) + " characters at most).";
+        case GameNameProblem::PathSeparator:
+            return german ? "Der Name darf kein \"/\" und kein \"\\\" enthalten."
+                          : "The name must not contain \"/\" or \"\\\".";
+        case GameNameProblem::DotName:
+            return german ? "Der Name darf nicht \".\" sein und kein \"..\" enthalten."
+                          : "The name must not be \".\" or contain \"..\".";
+        case GameNameProblem::ControlCharacter:
+            return german ? "Der Name darf keine Steuerzeichen (wie Tabulator oder Zeilenende) enthalten."
+                          : "The name must not contain control characters (such as tabs or line ends).";
+    }
+    return {};
+}
+
+fs::path ProgressFilePath(const fs::path& programFolder, std::string_view name) {
+    if (name.empty()) throw ProgressError("An unnamed game has no progress file");
+    if (CheckGameName(name) != GameNameProblem::None)
+        throw ProgressError("'" + std::string(name) +
+                            "' cannot be the name of a saved game: " + GameNameProblemText(CheckGameName(name), 0));
+    return programFolder / "games" / (std::string(name) + std::string(kExtension));
+}
+
+std::string PaddedProgress(std::string flags, int levelCount) {
+    if (levelCount > 0 && flags.size() < static_cast<std::size_t>(levelCount))
+        flags.resize(static_cast<std::size_t>(levelCount), '0');
+    return flags;
+}
+
+LoadedProgress LoadProgress(const fs::path& programFolder, std::string_view name, int levelCount) {
+    LoadedProgress result;
+    result.flags = PaddedProgress({}, levelCount);
+    if (name.empty()) return result;
+    if (CheckGameName(name) != GameNameProblem::None) {
+        result.status = LoadedProgress::Status::BadName;
+        result.detail = GameNameProblemText(CheckGameName(name), 0);
+        return result;
+    }
+    const fs::path file = ProgressFilePath(programFolder, name);
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    if (status.type() == fs::file_type::not_found) {
+        result.status = LoadedProgress::Status::Missing;
+        return result;
+    }
+    result.status = LoadedProgress::Status::Unreadable;
+    if (ec) {
+        result.detail = ec.message();
+        return result;
+    }
+    if (status.type() != fs::file_type::regular) {
+        result.detail = "not a regular file";
+        return result;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        result.detail = ErrnoText();
+        return result;
+    }
+    std::string line;
+    std::getline(in, line);
+    if (in.bad()) {
+        result.detail = "read error";
+        return result;
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    result.status = LoadedProgress::Status::Read;
+    result.flags = PaddedProgress(std::move(line), levelCount);
+    return result;
+}
+
+void SaveProgress(const fs::path& programFolder, std::string_view name, std::string_view flags) {
+    const fs::path file = ProgressFilePath(programFolder, name);
+    const auto fail = [&](const std::string& why) {
+        throw ProgressError("Cannot write '" + file.string() + "': " + why);
+    };
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    if (ec) fail(ec.message());
+
+    // A hidden temporary file in the same folder, so the rename below stays
+    // on one file system and the list of games never shows it.
+    std::string temporary = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) fail(ErrnoText());
+    (void)::fchmod(fd, 0644);  // mkstemp makes it private; progress files are plain files
+    const std::string content = std::string(flags) + "\r\n";
+    const bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
+    const std::string writeError = written ? std::string() : ErrnoText();
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        ::unlink(temporary.c_str());
+        fail(written ? ErrnoText() : writeError);
+    }
+    if (::rename(temporary.c_str(), file.c_str()) != 0) {
+        const std::string why = ErrnoText();
+        ::unlink(temporary.c_str());
+        fail(why);
+    }
+}
+
+std::vector<std::string> ListSavedGames(const fs::path& programFolder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(programFolder / "games", ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        if (file.size() <= kExtension.size() || !file.ends_with(kExtension)) continue;
+        if (!it->is_regular_file(ec)) continue;
+        std::string name = file.substr(0, file.size() - kExtension.size());
+        if (CheckGameName(name) == GameNameProblem::None) names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace quendle

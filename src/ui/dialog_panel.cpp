@@ -1,0 +1,63 @@
+#include "ui/dialog_panel.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPainter>
+#include <QWidget>
+
+#include "ui/dialog_pictures.h"
+#include "ui/yes_no_dialog.h"
+
+namespace quendle {
+
+namespace {
+
+// The panel pictures are tiles, repeated over the area.
+void PaintTiled(QPainter& p, const QRect& area, const QImage& tile, const QColor& fallback) {
+    if (tile.isNull()) {
+        p.fillRect(area, fallback);
+        return;
+    }
+    p.save();
+    p.setClipRect(area);
+    for (int y = area.top(); y <= area.bottom(); y += tile.height())
+        for (int x = area.left(); x <= area.right(); x += tile.width()) p.drawImage(x, y, tile);
+    p.restore();
+}
+
+}  // namespace
+
+void PaintDialogPanels(QPainter& p, const DialogPictures& pictures, const QRect& whole, const QRect& inner) {
+    PaintTiled(p, whole, pictures.Get("dialog/panel"), QColor(38, 52, 84));
+    PaintTiled(p, inner, pictures.Get("dialog/panel-inner"), QColor(20, 30, 56));
+    p.setPen(QColor(255, 255, 255, 90));
+    p.drawLine(inner.topLeft(), inner.topRight());
+    p.drawLine(inner.topLeft(), inner.bottomLeft());
+    p.setPen(QColor(0, 0, 0, 120));
+    p.drawLine(inner.bottomLeft(), inner.bottomRight());
+    p.drawLine(inner.topRight(), inner.bottomRight());
+}
+
+QFont DialogFont() {
+    QFont font("Arial");
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(16);
+    font.setBold(true);
+    return font;
+}
+
+void FitTextToWidth(QLabel& label) {
+    QFont font = DialogFont();
+    for (int size = font.pixelSize(); size > 8; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(label.text()) <= label.width()) break;
+    }
+    label.setFont(font);
+}
+
+void CentreOverMainWindow(QWidget& dialog, const QWidget* mainWindow) {
+    if (mainWindow == nullptr || !mainWindow->isVisible()) return;
+    dialog.move(DialogPosition(mainWindow->frameGeometry(), mainWindow->height(), dialog.frameGeometry().size()));
+}
+
+}  // namespace quendle

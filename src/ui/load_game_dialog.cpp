@@ -1,0 +1,96 @@
+#include "ui/load_game_dialog.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+
+#include "ui/dialog_panel.h"
+#include "ui/dialog_pictures.h"
+#include "ui/messages.h"
+#include "ui/picture_button.h"
+
+namespace quendle {
+namespace {
+
+constexpr QPoint kInner(12, 12);
+
+}  // namespace
+
+QListWidget* NewDialogListBox(QWidget* parent, const QRect& geometry) {
+    auto* list = new QListWidget(parent);
+    list->setGeometry(geometry);
+    list->setFrameShape(QFrame::NoFrame);
+    list->setFont(DialogFont());
+    list->setUniformItemSizes(true);
+    list->setStyleSheet("QListWidget { color: black; background: white; } QListWidget::item { height: 19px; }");
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Chosen by mouse only: with the focus the list would mark its first row
+    // as current, which looks chosen when it is not.
+    list->setFocusPolicy(Qt::NoFocus);
+    return list;
+}
+
+TLoadGameDlg::TLoadGameDlg(const DialogPictures& pictures, const int& languageIndex, QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint),
+      pictures_(pictures),
+      languageIndex_(languageIndex),
+      mainWindow_(mainWindow) {
+    setModal(true);
+    setWindowTitle("Quendle - Load game");
+    setFixedSize(357, 416);
+
+    WhatLabel = new QLabel(this);
+    WhatLabel->setGeometry(QRect(kInner + QPoint(8, 12), QSize(274, 19)));
+    WhatLabel->setFont(DialogFont());
+    WhatLabel->setStyleSheet("color: white; background: transparent;");
+
+    NameListBox = NewDialogListBox(this, QRect(kInner + QPoint(12, 40), QSize(309, 281)));
+    connect(NameListBox, &QListWidget::itemSelectionChanged, this,
+            [this] { OKBtn->setEnabled(NameListBox->currentRow() >= 0); });
+    connect(NameListBox, &QListWidget::itemDoubleClicked, this, [this] { exitClick(); });
+
+    CancelBtn = new PictureButton(this);
+    CancelBtn->setGeometry(240, 356, 50, 50);
+    CancelBtn->SetFaces(pictures.Get("buttons/cancel-1"), pictures.Get("buttons/cancel-2"));
+    connect(CancelBtn, &QAbstractButton::clicked, this, [this] { done(kCancel); });
+
+    OKBtn = new PictureButton(this);
+    OKBtn->setGeometry(296, 355, 50, 50);
+    OKBtn->SetFaces(pictures.Get("buttons/ok-1"), pictures.Get("buttons/ok-2"), pictures.Get("buttons/ok-disabled"));
+    connect(OKBtn, &QAbstractButton::clicked, this, [this] { exitClick(); });
+}
+
+int TLoadGameDlg::Execute(const QStringList& names, QString& chosen) {
+    chosen_ = &chosen;
+    NameListBox->clear();
+    NameListBox->addItems(names);
+    NameListBox->setCurrentRow(-1);
+    OKBtn->setEnabled(false);
+    const int l = languageIndex_;
+    WhatLabel->setText(InLanguage(l, "Welches Spiel soll geladen werden?", "Which game shall be loaded?"));
+    FitTextToWidth(*WhatLabel);
+    OKBtn->setToolTip(InLanguage(l, "Gewähltes Spiel Laden", "Load selected game"));
+    const int result = exec();
+    chosen_ = nullptr;
+    return result == kOk ? kOk : kCancel;
+}
+
+void TLoadGameDlg::exitClick() {
+    const QListWidgetItem* item = NameListBox->currentItem();
+    if (item == nullptr) return;
+    if (chosen_ != nullptr) *chosen_ = item->text();
+    done(kOk);
+}
+
+void TLoadGameDlg::showEvent(QShowEvent* event) {
+    CentreOverMainWindow(*this, mainWindow_);
+    QDialog::showEvent(event);
+}
+
+void TLoadGameDlg::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    PaintDialogPanels(p, pictures_, rect(), QRect(kInner, QSize(333, 333)));
+}
+
+}  // namespace quendle
