@@ -10,26 +10,10 @@
 
 namespace quendle {
 
-namespace {
-
-// The panel pictures are tiles, repeated over the area.
-void PaintTiled(QPainter& p, const QRect& area, const QImage& tile, const QColor& fallback) {
-    if (tile.isNull()) {
-        p.fillRect(area, fallback);
-        return;
-    }
-    p.save();
-    p.setClipRect(area);
-    for (int y = area.top(); y <= area.bottom(); y += tile.height())
-        for (int x = area.left(); x <= area.right(); x += tile.width()) p.drawImage(x, y, tile);
-    p.restore();
-}
-
-}  // namespace
-
 void PaintDialogPanels(QPainter& p, const DialogPictures& pictures, const QRect& whole, const QRect& inner) {
-    PaintTiled(p, whole, pictures.Get("dialog/panel"), QColor(38, 52, 84));
-    PaintTiled(p, inner, pictures.Get("dialog/panel-inner"), QColor(20, 30, 56));
+    // The panel pictures are tiles, repeated over the area.
+    pictures.PaintTiled(p, whole, "dialog/panel", QColor(38, 52, 84));
+    pictures.PaintTiled(p, inner, "dialog/panel-inner", QColor(20, 30, 56));
     p.setPen(QColor(255, 255, 255, 90));
     p.drawLine(inner.topLeft(), inner.topRight());
     p.drawLine(inner.topLeft(), inner.bottomLeft());

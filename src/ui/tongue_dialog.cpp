@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "ui/dialog_panel.h"
 #include "ui/dialog_pictures.h"
 #include "ui/picture_button.h"
 
@@ -58,11 +59,9 @@ void TTongueDlg::showEvent(QShowEvent* event) {
 
 void TTongueDlg::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    pictures_.PaintTiled(p, rect(), "dialog/panel", QColor(38, 52, 84));
+    PaintDialogPanels(p, pictures_, rect(), QRect(kInner, QSize(289, 137)));
     const QImage picture = pictures_.GetWithClearColour("dialog/emblem");
     if (!picture.isNull()) p.drawImage(QRect(0, 12, 105, 77), picture);
-    const QRect inner(kInner, QSize(289, 137));
-    pictures_.PaintTiled(p, inner, "dialog/panel-inner", QColor(20, 30, 56));
 }
 
 }  // namespace quendle

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "ui/dialog_panel.h"
 #include "ui/dialog_pictures.h"
 #include "ui/messages.h"
 #include "ui/picture_button.h"
@@ -107,16 +108,7 @@ void TYesNoDlg::keyPressEvent(QKeyEvent* event) {
 
 void TYesNoDlg::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    pictures_.PaintTiled(p, rect(), "dialog/panel", QColor(38, 52, 84));
-    // Bevelled inner panel behind the text.
-    const QRect inner(11, 12, 298, 77);
-    pictures_.PaintTiled(p, inner, "dialog/panel-inner", QColor(20, 30, 56));
-    p.setPen(QColor(255, 255, 255, 90));
-    p.drawLine(inner.topLeft(), inner.topRight());
-    p.drawLine(inner.topLeft(), inner.bottomLeft());
-    p.setPen(QColor(0, 0, 0, 120));
-    p.drawLine(inner.bottomLeft(), inner.bottomRight());
-    p.drawLine(inner.topRight(), inner.bottomRight());
+    PaintDialogPanels(p, pictures_, rect(), QRect(11, 12, 298, 77));
 }
 
 }  // namespace quendle
