@@ -22,7 +22,12 @@ QListWidget* NewDialogListBox(QWidget* parent, const QRect& geometry) {
     list->setFrameShape(QFrame::NoFrame);
     list->setFont(DialogFont());
     list->setUniformItemSizes(true);
-    list->setStyleSheet("QListWidget { color: black; background: white; } QListWidget::item { height: 19px; }");
+    // Light text on the dark inner panel, the chosen row in the level digits' yellow.
+    list->setStyleSheet(
+        "QListWidget { color: white; background: rgba(10, 16, 34, 150); }"
+        " QListWidget::item { height: 19px; padding-left: 4px; }"
+        " QListWidget::item:hover { background: rgba(254, 201, 18, 60); }"
+        " QListWidget::item:selected { color: black; background: rgb(254, 201, 18); }");
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Chosen by mouse only: with the focus the list would mark its first row
