@@ -20,6 +20,7 @@
 #include "media/help_window.h"
 #include "pieces/picture_containers.h"
 #include "dialog_script.h"
+#include "flat_pictures.h"
 #include "ui/main_form.h"
 #include "ui/option_dialog.h"
 #include "ui/picture_button.h"
@@ -31,12 +32,6 @@
 
 namespace quendle {
 namespace {
-
-QImage Flat(int w, int h, QRgb colour) {
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
 
 // Band n of the background sheet: a light tile and its dark twin.
 QRgb LightTile(int band) {
@@ -69,10 +64,7 @@ void OnNextDialog(std::function<void(T&)> act) {
 class MainFormDialogsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TChestData::Instance().Install({Flat(960, 70, 0xc08040), Flat(70, 960, 0xc08040), Flat(1000, 70, 0xa04030),
-                                        Flat(70, 1000, 0xa04030), Flat(90, 70, 0xf0f0f0)});
-        TDestData::Instance().Install({Flat(200, 200, 0x3060c0), Flat(90, 90, 0xff8000), Flat(414, 334, 0x909090)});
-        TPyraData::Instance().Install(std::vector<QImage>(6, Flat(200, 150, 0x706050)));
+        test::InstallFlatPictures();
         pictures_.Set("main/background", BackgroundSheet());
         TChiffre cipher;
         cipher.Init("", kLevelFileKey);

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "dialog_script.h"
+#include "flat_pictures.h"
 #include "level/chiffre.h"
 #include "pieces/cursor.h"
 #include "pieces/picture_containers.h"
@@ -21,20 +22,6 @@
 
 namespace quendle {
 namespace {
-
-void InstallFlatTextures() {
-    const auto flat = [](int w, int h, QRgb colour) {
-        QImage image(w, h, QImage::Format_RGB32);
-        image.fill(colour);
-        return image;
-    };
-    TChestData::Instance().Install({flat(960, 70, 0xc08040), flat(70, 960, 0xc08040), flat(1000, 70, 0xa04030),
-                                    flat(70, 1000, 0xa04030), flat(90, 70, 0xf0f0f0)});
-    TDestData::Instance().Install({flat(200, 200, 0x3060c0), flat(90, 90, 0xff8000), flat(414, 334, 0x909090)});
-    std::vector<QImage> stones;
-    for (int i = 0; i < 6; ++i) stones.push_back(flat(200, 150, 0x706050));
-    TPyraData::Instance().Install(stones);
-}
 
 const char* const kLevels[] = {
     "NFirst", "SRR", "F   D", "B0200", "C0000",  //
@@ -54,7 +41,7 @@ void AnswerNextDialogWith(int key) {
 class MainFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        InstallFlatTextures();
+        test::InstallFlatPictures();
         TChiffre cipher;
         cipher.Init("", kLevelFileKey);
         std::ofstream out(dir_.filePath("qndl.dat").toStdString(), std::ios::binary);
