@@ -6,43 +6,12 @@
 set -euo pipefail
 game_dir=$1
 shots=$2
-work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-mkdir -p "$shots"
-rm -f "$shots"/*.png
-
-fail() {
-  echo "FAILED: $*" >&2
-  [ -f "$work/game.log" ] && { echo "--- game output:" >&2; cat "$work/game.log" >&2; }
-  exit 1
-}
-
-# A fresh program folder and an empty settings folder.
-cp -r "$game_dir"/. "$work/game"
-rm -rf "$work/game/games" "$work/game/films"
-export XDG_CONFIG_HOME="$work/config"
-export QT_QPA_PLATFORM=xcb
+source "$(dirname "$0")/real_window.sh"
 
 solution=$("$work/game/quendle-levels" show "$work/game/qndl.dat" 1 | sed -n 's/^S//p')
 [ -n "$solution" ] || fail "level 1 has no stored solution"
-
 "$work/game/quendle" >"$work/game.log" 2>&1 &
 pid=$!
-
-wait_for_window() {  # name pattern -> window id
-  local id
-  for _ in $(seq 1 300); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  fail "no window named '$1' appeared"
-}
-
-click_in() {  # window x y
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  xdotool mousemove $((X + $2)) $((Y + $3)) click 1
-}
 
 # First start: the language question. Click the English flags.
 tongue=$(wait_for_window 'Quendle - Language')

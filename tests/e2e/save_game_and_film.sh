@@ -6,38 +6,9 @@
 set -euo pipefail
 game_dir=$1
 shots=$2
-work=$(mktemp -d)
-pid=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-mkdir -p "$shots"
-rm -f "$shots"/*.png
+source "$(dirname "$0")/real_window.sh"
 
-fail() {
-  echo "FAILED: $*" >&2
-  [ -f "$work/game.log" ] && { echo "--- game output:" >&2; cat "$work/game.log" >&2; }
-  exit 1
-}
-
-cp -r "$game_dir"/. "$work/game"
-rm -rf "$work/game/games" "$work/game/films"
-export XDG_CONFIG_HOME="$work/config"
-export QT_QPA_PLATFORM=xcb
 level_count=$("$work/game/quendle-levels" count "$work/game/qndl.dat")
-
-wait_for_window() {  # name pattern -> window id
-  local id
-  for _ in $(seq 1 300); do  # a replay with its animation takes a while
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  fail "no window named '$1' appeared"
-}
-
-click_in() {  # window x y
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  xdotool mousemove $((X + $2)) $((Y + $3)) click 1
-}
 
 wait_for_exit() {
   for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done

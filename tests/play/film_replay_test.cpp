@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "level/chiffre.h"
+#include "level_fixture.h"
 
 namespace quendle {
 namespace {
@@ -64,12 +65,7 @@ protected:
                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
-        TChiffre cipher;
-        cipher.Init("", kLevelFileKey);
-        std::ofstream out(folder_ / "qndl.dat", std::ios::binary);
-        for (const char* line : kLevels) out << cipher.Encipher(line) << "\r\n";
-        out << "\r\n";
-        out.close();
+        test::WriteLevelFile(folder_ / "qndl.dat", kLevels);
         game_ = std::make_unique<PlayController>(view_, folder_, 5);
         game_->board().LevelCount = 2;
         game_->board().SolvedFlags = "00";

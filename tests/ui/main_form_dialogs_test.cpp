@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "level/chiffre.h"
+#include "level_fixture.h"
 #include "media/help_browser.h"
 #include "media/help_display.h"
 #include "media/help_window.h"
@@ -66,11 +67,7 @@ protected:
     void SetUp() override {
         test::InstallFlatPictures();
         pictures_.Set("main/background", BackgroundSheet());
-        TChiffre cipher;
-        cipher.Init("", kLevelFileKey);
-        std::ofstream out(dir_.filePath("qndl.dat").toStdString(), std::ios::binary);
-        for (const char* line : kLevels) out << cipher.Encipher(line) << "\r\n";
-        out << "\r\n";
+        test::WriteLevelFile(dir_.filePath("qndl.dat").toStdString(), kLevels);
         // The help engine's register goes to the player's cache: here a folder of the test's own.
         qputenv("XDG_CACHE_HOME", cache_.path().toUtf8());
     }

@@ -13,6 +13,7 @@
 #include "dialog_script.h"
 #include "flat_pictures.h"
 #include "level/chiffre.h"
+#include "level_fixture.h"
 #include "pieces/picture_containers.h"
 #include "ui/load_film_dialog.h"
 #include "ui/load_game_dialog.h"
@@ -36,11 +37,7 @@ class MainFormGames : public ::testing::Test {
 protected:
     void SetUp() override {
         test::InstallFlatPictures();
-        TChiffre cipher;
-        cipher.Init("", kLevelFileKey);
-        std::ofstream out(Path("qndl.dat"), std::ios::binary);
-        for (const char* line : kLevels) out << cipher.Encipher(line) << "\r\n";
-        out << "\r\n";
+        test::WriteLevelFile(Path("qndl.dat"), kLevels);
     }
 
     std::unique_ptr<TMainForm> Open(const QString& game = {}, int level = 1) {

@@ -11,6 +11,7 @@
 #include "dialog_script.h"
 #include "flat_pictures.h"
 #include "level/chiffre.h"
+#include "level_fixture.h"
 #include "pieces/cursor.h"
 #include "pieces/picture_containers.h"
 #include "ui/main_form.h"
@@ -42,11 +43,7 @@ class MainFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::InstallFlatPictures();
-        TChiffre cipher;
-        cipher.Init("", kLevelFileKey);
-        std::ofstream out(dir_.filePath("qndl.dat").toStdString(), std::ios::binary);
-        for (const char* line : kLevels) out << cipher.Encipher(line) << "\r\n";
-        out << "\r\n";
+        test::WriteLevelFile(dir_.filePath("qndl.dat").toStdString(), kLevels);
     }
 
     std::unique_ptr<TMainForm> Open(int language = 0, int level = 1) {

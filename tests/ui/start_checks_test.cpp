@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "level/chiffre.h"
+#include "level_fixture.h"
 #include "ui/start_checks.h"
 
 namespace quendle {
@@ -38,11 +39,7 @@ TEST(CheckLevelFile, NamesTheFileAndTheProblemInBothLanguages) {
 TEST(CheckLevelFile, CountsTheLevelsOfAGoodFile) {
     QTemporaryDir dir;
     const std::filesystem::path folder = dir.path().toStdString();
-    TChiffre cipher;
-    cipher.Init("", kLevelFileKey);
-    std::ofstream out(folder / "qndl.dat", std::ios::binary);
-    for (const char* line : {"NA", "F ", "C0000", "NB", "F ", "C0000"}) out << cipher.Encipher(line) << "\r\n";
-    out.close();
+    test::WriteLevelFile(folder / "qndl.dat", {"NA", "F ", "C0000", "NB", "F ", "C0000"});
     const LevelFileCheck check = CheckLevelFile(folder);
     EXPECT_FALSE(check.problem.has_value());
     EXPECT_EQ(check.levelCount, 2);

@@ -1,0 +1,36 @@
+# Shared by the real-window tests: a fresh copy of the game, an empty settings
+# folder, and ways to find and click windows. Source it after setting
+# game_dir and shots; it sets work (removed at exit) and uses pid if set.
+
+work=$(mktemp -d)
+pid=
+trap 'if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
+mkdir -p "$shots"
+rm -f "$shots"/*.png
+
+fail() {
+  echo "FAILED: $*" >&2
+  [ -f "$work/game.log" ] && { echo "--- game output:" >&2; cat "$work/game.log" >&2; }
+  exit 1
+}
+
+# A fresh program folder and an empty settings folder.
+cp -r "$game_dir"/. "$work/game"
+rm -rf "$work/game/games" "$work/game/films"
+export XDG_CONFIG_HOME="$work/config"
+export QT_QPA_PLATFORM=xcb
+
+wait_for_window() {  # name pattern -> window id
+  local id
+  for _ in $(seq 1 300); do  # a sanitizer build or a replay takes a while
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  fail "no window named '$1' appeared"
+}
+
+click_in() {  # window x y
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove $((X + $2)) $((Y + $3)) click 1
+}
