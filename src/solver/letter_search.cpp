@@ -31,8 +31,8 @@ SearchOutcome LetterSearch(const SearchContext& context, const SearchLimits& lim
     queue.Push(static_cast<std::size_t>(std::min(context.NearestBound(key.data()), kNoMatch)), 0, 0);
 
     for (std::uint64_t popped = 0; !queue.Empty(); ++popped) {
-        if ((popped & 255) == 0 && SolverClock::now() >= limits.deadline) {
-            outcome.status = SolveStatus::kOutOfTime;
+        if ((popped & 255) == 0 && limits.Expired() != SolveStatus::kSolved) {
+            outcome.status = limits.Expired();
             outcome.positions = store.Size();
             return outcome;
         }

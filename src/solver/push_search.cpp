@@ -102,8 +102,8 @@ SearchOutcome PushSearch(const SearchContext& context, const SearchLimits& limit
     queue.Push(priority(0, context.MatchingBound(key.data())), 0, 0);
 
     for (std::uint64_t popped = 0; !queue.Empty(); ++popped) {
-        if ((popped & 63) == 0 && SolverClock::now() >= limits.deadline) {
-            outcome.status = SolveStatus::kOutOfTime;
+        if ((popped & 63) == 0 && limits.Expired() != SolveStatus::kSolved) {
+            outcome.status = limits.Expired();
             outcome.positions = store.Size();
             return outcome;
         }

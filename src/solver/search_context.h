@@ -2,6 +2,7 @@
 // What both searches share: the level, the key codec, the limits, the dead
 // position tests and the lower bounds.
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -19,6 +20,13 @@ using SolverClock = std::chrono::steady_clock;
 struct SearchLimits {
     SolverClock::time_point deadline;
     std::size_t maxPositions = 0;
+    const std::atomic<bool>* cancel = nullptr;
+
+    // Why the search must stop now, or kSolved when it may go on.
+    SolveStatus Expired() const {
+        if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) return SolveStatus::kCancelled;
+        return SolverClock::now() >= deadline ? SolveStatus::kOutOfTime : SolveStatus::kSolved;
+    }
 };
 
 struct SearchOutcome {

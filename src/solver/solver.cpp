@@ -13,6 +13,7 @@ double SecondsSince(SolverClock::time_point start) {
 }
 
 std::string LimitMessage(SolveStatus status, const SolveOptions& options) {
+    if (status == SolveStatus::kCancelled) return "the search was cancelled";
     if (status == SolveStatus::kOutOfMemory)
         return "gave up: the search reached its limit of " + std::to_string(options.maxPositions) +
                " positions without a solution";
@@ -48,7 +49,8 @@ SolveResult Solve(const Board& level, const SolveOptions& options) {
     // Fewest moves first; with one figure it gets a third of the time, and the
     // push search the rest.
     const bool pushSearchPossible = level.CursorCount == 1;
-    SearchLimits limits{pushSearchPossible ? started + (deadline - started) / 3 : deadline, options.maxPositions};
+    SearchLimits limits{pushSearchPossible ? started + (deadline - started) / 3 : deadline, options.maxPositions,
+                        options.cancel};
     SearchOutcome outcome = LetterSearch(context, limits);
     result.positions = outcome.positions;
     if (outcome.status == SolveStatus::kSolved) {
@@ -63,7 +65,7 @@ SolveResult Solve(const Board& level, const SolveOptions& options) {
         return done(result);
     }
     if (pushSearchPossible) {
-        outcome = PushSearch(context, {deadline, options.maxPositions});
+        outcome = PushSearch(context, {deadline, options.maxPositions, options.cancel});
         result.positions += outcome.positions;
         if (outcome.status == SolveStatus::kSolved) {
             result.status = SolveStatus::kSolved;

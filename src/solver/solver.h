@@ -5,6 +5,7 @@
 // cannot finish in its share of time or memory, a level with one figure is
 // searched push by push, which finds longer solutions of bigger levels.
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -15,6 +16,9 @@ namespace quendle {
 struct SolveOptions {
     double seconds = 10.0;
     std::size_t maxPositions = 3'000'000;  // bounds the memory, roughly 60 bytes each
+    // Set from another thread to stop the search early (the game's hint
+    // cancels when the player moves); the result is then kCancelled.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 enum class SolveStatus {
@@ -22,6 +26,7 @@ enum class SolveStatus {
     kUnsolvable,   // the search ran through every position without a solution
     kOutOfTime,
     kOutOfMemory,  // the position limit was reached and nothing else helped
+    kCancelled,    // the caller asked the search to stop
 };
 
 struct SolveResult {

@@ -91,6 +91,15 @@ TEST(Solver, StopsWhenTheTimeIsUp) {
     EXPECT_EQ(result.message, "no solution found within 0.0005 seconds");
 }
 
+TEST(Solver, StopsWhenCancelled) {
+    const std::atomic<bool> cancel{true};
+    SolveOptions options;
+    options.cancel = &cancel;
+    const SolveResult result = Solve(test::Load(kOpenRoom), options);
+    EXPECT_EQ(result.status, SolveStatus::kCancelled);
+    EXPECT_EQ(result.message, "the search was cancelled");
+}
+
 TEST(Solver, PushSearchSolvesWhatTheMoveSearchCannotFinish) {
     SolveOptions options;
     options.maxPositions = 20'000;  // too few for the exact search of this room
