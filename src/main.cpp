@@ -6,11 +6,13 @@
 #include <QPixmap>
 #include <QMessageBox>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QToolTip>
 #include <cstdio>
 #include <memory>
 
 #include "media/sdl_audio_device.h"
+#include "store/data_paths.h"
 #include "store/settings.h"
 #include "ui/dialog_pictures.h"
 #include "ui/main_form.h"
@@ -31,7 +33,12 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quendle");
     QApplication::setOrganizationName("Mossvane");
-    const QString folder = QApplication::applicationDirPath();
+    // Docks group the window with the game's desktop entry.
+    QGuiApplication::setDesktopFileName("org.mossvane.quendle");
+    const quendle::DataFolders folders =
+        quendle::LocateDataFolders(QApplication::applicationDirPath().toStdString(),
+                                   QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
+    const QString folder = QString::fromStdString(folders.gameData.string());
     QFont hintFont("Arial");
     hintFont.setStyleHint(QFont::SansSerif);
     hintFont.setPixelSize(13);
@@ -52,7 +59,8 @@ int main(int argc, char* argv[]) {
     if (!audio.Problem().empty()) qWarning("%s", audio.Problem().c_str());
 
     std::unique_ptr<QSettings> store(quendle::OpenUserSettings());
-    quendle::TMainForm window(folder, *store, levels.levelCount, pictures, &audio);
+    quendle::TMainForm window(folder, *store, levels.levelCount, pictures, &audio,
+                              QString::fromStdString(folders.saves.string()));
     window.show();
     return QApplication::exec();
 }

@@ -16,8 +16,13 @@ const char* Text(int languageIndex, const char* german, const char* english) {
 
 }  // namespace
 
-PlayController::PlayController(GameView& view, std::filesystem::path programFolder, std::uint32_t seed)
-    : view_(view), folder_(std::move(programFolder)), random_(seed), rules_(board_, *this, random_) {
+PlayController::PlayController(GameView& view, std::filesystem::path programFolder, std::uint32_t seed,
+                               std::filesystem::path saveFolder)
+    : view_(view),
+      folder_(std::move(programFolder)),
+      saveFolder_(saveFolder.empty() ? folder_ : std::move(saveFolder)),
+      random_(seed),
+      rules_(board_, *this, random_) {
     cipher_.Init("", kLevelFileKey);
 }
 
@@ -30,7 +35,7 @@ bool PlayController::StartLevel(bool levelChanged) {
     }
     history_.Clear();
     startEnabled_ = false;
-    filmEnabled_ = FilmAvailable(board_, folder_);
+    filmEnabled_ = FilmAvailable(board_, saveFolder_);
     keepSolution_ = false;
     view_.LevelLoaded(levelChanged);
     view_.ButtonsChanged();

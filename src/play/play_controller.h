@@ -20,7 +20,10 @@ enum class GameKey { Enter, Backspace, Space, Left, Up, Right, Down, Other };
 
 class PlayController : private MoveEffects {
 public:
-    PlayController(GameView& view, std::filesystem::path programFolder, std::uint32_t seed);
+    // The level file lies in `programFolder`; films are looked for below
+    // `saveFolder`, or below `programFolder` when it is empty.
+    PlayController(GameView& view, std::filesystem::path programFolder, std::uint32_t seed,
+                   std::filesystem::path saveFolder = {});
 
     Board& board() { return board_; }
     const Board& board() const { return board_; }
@@ -68,6 +71,7 @@ private:
 
     GameView& view_;
     std::filesystem::path folder_;
+    std::filesystem::path saveFolder_;
     TChiffre cipher_;
     LevelRandom random_;
     Board board_;

@@ -69,8 +69,9 @@ std::optional<GameKey> GameKeyOf(int key) {
 }  // namespace
 
 TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCount, const DialogPictures& pictures,
-                     AudioDevice* audio)
+                     AudioDevice* audio, const QString& saveFolder)
     : folder_(programFolder),
+      saveFolder_(saveFolder.isEmpty() ? programFolder : saveFolder),
       store_(store),
       pictures_(pictures),
       audio_(audio != nullptr ? *audio : silence_),
@@ -87,7 +88,8 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
     musicSwitch_ = std::make_unique<BackgroundMusicSwitch>(music_);
 
     game_ = std::make_unique<PlayController>(*this, programFolder.toStdString(),
-                                             static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
+                                             static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()),
+                                             saveFolder_.toStdString());
     animator_ = std::make_unique<MoveAnimator>(
         playField_, game_->board(), [this](const QRect& area) { ShowCanvas(area); },
         [this](int number) { PlaySound(number); });
@@ -96,10 +98,10 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
     board.LevelNumber = ClampLevel(settings_.LevelNumber, levelCount);
     board.GameName = ToWindows1252(settings_.GameName);
 
-    // Games and films are kept beside the game, unless it runs from a disc.
-    if (!IsOnDisc(programFolder.toStdString())) {
-        QDir(programFolder).mkpath("games");
-        QDir(programFolder).mkpath("films");
+    // Games and films are kept in the save folder, unless it lies on a disc.
+    if (!IsOnDisc(saveFolder_.toStdString())) {
+        QDir(saveFolder_).mkpath("games");
+        QDir(saveFolder_).mkpath("films");
     }
     startUpProblem_ = LoadGameProgress();
 
@@ -280,7 +282,7 @@ void TMainForm::SelectionChanged(int previousFigure, int newFigure, bool newFirs
 }
 
 bool TMainForm::SaveFilm() {
-    const std::filesystem::path folder = folder_.toStdString();
+    const std::filesystem::path folder = saveFolder_.toStdString();
     const int l = settings_.LanguageIndex;
     if (!StorageCheck()) return false;
     const Board& board = game_->board();

@@ -38,8 +38,10 @@ public:
     // `store` keeps the settings; the window reads it at once and writes it
     // when it closes. `levelCount` comes from the level file, read beforehand.
     // Sounds and music play on `audio` (not owned); without one the game is silent.
+    // Saved games and films go below `saveFolder`, or beside the game's files
+    // when it is empty.
     TMainForm(const QString& programFolder, QSettings& store, int levelCount, const DialogPictures& pictures,
-              AudioDevice* audio = nullptr);
+              AudioDevice* audio = nullptr, const QString& saveFolder = {});
     ~TMainForm() override;
 
     PlayController& Game() { return *game_; }
@@ -117,6 +119,7 @@ private:
     void ShowCanvas(const QRect& area);
 
     QString folder_;
+    QString saveFolder_;
     QSettings& store_;
     Settings settings_;
     const DialogPictures& pictures_;

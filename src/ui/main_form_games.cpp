@@ -43,7 +43,7 @@ void TMainForm::ReplayStep() {
 }
 
 bool TMainForm::StorageCheck() {
-    if (!IsOnDisc(folder_.toStdString())) return true;
+    if (!IsOnDisc(saveFolder_.toStdString())) return true;
     yesNo_->AskText(kTextMessage,
                     InLanguage(settings_.LanguageIndex,
                                "Auf CD-Rom kann nichts gespeichert werden. Bitte installiere das Spiel auf "
@@ -83,7 +83,7 @@ int TMainForm::ShowSaveDialog() {
 QString TMainForm::LoadGameProgress() {
     Board& board = game_->board();
     const QString name = FromWindows1252(board.GameName);
-    const LoadedProgress progress = LoadProgress(folder_.toStdString(), name.toStdString(), board.LevelCount);
+    const LoadedProgress progress = LoadProgress(saveFolder_.toStdString(), name.toStdString(), board.LevelCount);
     board.SolvedFlags = progress.flags;
     const int l = settings_.LanguageIndex;
     const QString detail = QString::fromStdString(progress.detail);
@@ -120,7 +120,7 @@ void TMainForm::SaveGameProgress() {
     if (!saveConfirmed_ || board.GameName.empty()) return;
     if (!StorageCheck()) return;
     try {
-        SaveProgress(folder_.toStdString(), FileNameOf(board.GameName), board.SolvedFlags);
+        SaveProgress(saveFolder_.toStdString(), FileNameOf(board.GameName), board.SolvedFlags);
     } catch (const ProgressError& e) {
         ShowFileError("Der Spielstand konnte nicht gespeichert werden:", "The game could not be saved:",
                       QString::fromStdString(e.what()));
@@ -146,7 +146,7 @@ void TMainForm::LoadBtnClick() {
         SaveGameProgress();
     }
     QStringList names;
-    for (const std::string& name : ListSavedGames(folder_.toStdString())) {
+    for (const std::string& name : ListSavedGames(saveFolder_.toStdString())) {
         const QString shown = QString::fromStdString(name);
         if (FitsTheGamesTexts(shown)) names << shown;
     }
@@ -164,7 +164,7 @@ void TMainForm::FilmBtnClick() {
         replay_.Stop(*game_);
         return;
     }
-    const std::filesystem::path filmFile = FilmFilePath(folder_.toStdString(), board.LevelNumber);
+    const std::filesystem::path filmFile = FilmFilePath(saveFolder_.toStdString(), board.LevelNumber);
     const auto readFilms = [&](std::vector<Film>& films) {
         try {
             films = ReadFilms(filmFile);

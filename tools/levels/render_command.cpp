@@ -11,6 +11,7 @@
 #include "pieces/background_sheet.h"
 #include "pieces/picture_containers.h"
 #include "pieces/play_field.h"
+#include "store/data_paths.h"
 
 namespace quendle::tool {
 
@@ -43,10 +44,11 @@ QSize ParseSize(const std::string& text) {
     return {w, h};
 }
 
+// The game's pictures: beside the tool in a build, or the installed ones.
 std::filesystem::path ProgramFolder() {
     std::error_code ec;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::current_path() : self.parent_path();
+    return ec ? std::filesystem::current_path() : FindGameData(self.parent_path());
 }
 
 QImage LoadBackgroundSheet(const std::filesystem::path& folder) {
