@@ -14,9 +14,11 @@ fail() {
   exit 1
 }
 
-# A fresh program folder and an empty settings folder.
-cp -r "$game_dir"/. "$work/game"
-rm -rf "$work/game/games" "$work/game/films"
+# A fresh program folder (unless the test brings its own) and an empty settings folder.
+if [ -n "${game_dir:-}" ]; then
+  cp -r "$game_dir"/. "$work/game"
+  rm -rf "$work/game/games" "$work/game/films"
+fi
 export XDG_CONFIG_HOME="$work/config"
 export QT_QPA_PLATFORM=xcb
 

@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"NoData", false, false, true, kPlayer, "/opt/q/games", "/opt/q/games"},
         // Without a player folder the saves stay with the program, where writing reports its failure.
         ChoiceCase{"NoPlayerFolder", false, true, false, "", "/opt/q/share/games/quendle", "/opt/q/games"}),
-    [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ChoiceCase>& param) { return std::string(param.param.name); });
 
 // Real folders: a build folder, an installed tree, and one that moved.
 class DataPathsOnDisk : public ::testing::Test {
