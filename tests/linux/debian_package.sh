@@ -24,7 +24,7 @@ for path in /usr/games/quendle /usr/bin/quendle-levels \
   grep -qxF "$path" "$work/contents" || fail "$path is not in the package"
 done
 # Neither the build's other tools nor anyone's saves.
-if grep -E '/(games|films)/$|quendle-(art|sounds|music|help-pictures|levelgen)$|LICENSE.txt$' "$work/contents" |
+if grep -E 'quendle/(games|films)/|quendle-(art|sounds|music|help-pictures|levelgen)$|LICENSE.txt$' "$work/contents" |
     grep -v '^/usr/share/doc/'; then
   fail "the package holds files it should not"
 fi
