@@ -40,7 +40,7 @@ protected:
         test::WriteLevelFile(Path("qndl.dat"), kLevels);
     }
 
-    std::unique_ptr<TMainForm> Open(const QString& game = {}, int level = 1) {
+    std::unique_ptr<TMainForm> Open(const QString& game = {}, int level = 1, const QString& saveFolder = {}) {
         {
             QSettings store(SettingsPath(), QSettings::IniFormat);
             store.setValue("V2/common/tongue", 0);
@@ -48,7 +48,7 @@ protected:
             store.setValue("V2/common/game", game);
         }
         store_ = std::make_unique<QSettings>(SettingsPath(), QSettings::IniFormat);
-        return std::make_unique<TMainForm>(dir_.path(), *store_, 3, pictures_);
+        return std::make_unique<TMainForm>(dir_.path(), *store_, 3, pictures_, nullptr, saveFolder);
     }
     void Show(TMainForm& form) {
         form.show();
@@ -392,6 +392,28 @@ TEST_F(MainFormGames, TheFilmButtonFollowsTheFirstSavedFilmOfALevel) {
     EXPECT_EQ(form->Game().board().PlayState, kFinished);
     EXPECT_TRUE(form->Tools().FilmBtn->isEnabled());
     EXPECT_EQ(Read("films/2.qnf"), "Mr. Quillon\r\nR\r\n");
+}
+
+// An installed game: its files are read where they are, the player's games
+// and films are read and written in the save folder only.
+TEST_F(MainFormGames, WithASaveFolderGamesAndFilmsLiveThereAlone) {
+    Write("player/games/Blue.qns", "1\r\n");
+    Write("player/films/2.qnf", "Blue\r\nR\r\n");
+    Write("films/3.qnf", "Stray\r\nR\r\n");
+    auto form = Open("Blue", 2, dir_.filePath("player"));
+    Show(*form);
+    EXPECT_EQ(form->Game().board().SolvedFlags, "100");
+    EXPECT_TRUE(form->Tools().FilmBtn->isEnabled());
+    EXPECT_TRUE(form->Game().GoToLevel(3));
+    EXPECT_FALSE(form->Tools().FilmBtn->isEnabled());  // films beside the game are not the player's
+
+    script_.Then<TYesNoDlg>(Answer(true));  // keep the solution
+    QTest::keyClick(&form->Box(), Qt::Key_Right);
+    EXPECT_EQ(Read("player/films/3.qnf"), "Blue\r\nR\r\n");
+    script_.Then<TYesNoDlg>(Answer(true)).Then<TSaveGameDlg>(TypeAndAccept("Green"));
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(Read("player/games/Green.qns"), "101\r\n");
+    EXPECT_FALSE(std::filesystem::exists(Path("games")));
 }
 
 }  // namespace
