@@ -24,7 +24,9 @@ fs::path InstalledData(const fs::path& programFolder) {
 
 }  // namespace
 
-fs::path InstalledDataFolder() { return QUENDLE_INSTALLED_DATA; }
+fs::path InstalledDataFolder() {
+    return QUENDLE_INSTALLED_DATA;
+}
 
 DataFolders ChooseDataFolders(const FolderFacts& facts) {
     DataFolders folders;
@@ -53,6 +55,8 @@ DataFolders LocateDataFolders(const fs::path& programFolder, const fs::path& pla
     return ChooseDataFolders(LookAround(programFolder, playerFolder));
 }
 
-fs::path FindGameData(const fs::path& programFolder) { return LocateDataFolders(programFolder, {}).gameData; }
+fs::path FindGameData(const fs::path& programFolder) {
+    return LocateDataFolders(programFolder, {}).gameData;
+}
 
 }  // namespace quendle
