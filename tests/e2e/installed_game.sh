@@ -70,10 +70,24 @@ written=$(find "$prefix" -newer "$work/before-start" | head -5)
 [ -z "$written" ] || fail "the game wrote into its install tree: $written"
 grep -q 'game=Away' "$HOME/.config/Mossvane/Quendle.ini" || fail "the settings were not kept in the home"
 
+# A second start reads the game back from the player's folder, and the help
+# opens from the install tree.
+"$prefix/games/quendle" >>"$work/game.log" 2>&1 &
+pid=$!
+main=$(wait_for_window 'Game:  Away')
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$main")"
+click_in "$main" $((WIDTH - 104 + 25)) 30
+wait_for_window 'Rules of the Game' >/dev/null
+sleep 1
+import -window root "$shots/3-help.png"
+kill "$pid"
+pid=
+
 # The level tool finds the installed pictures by itself.
 levels=$("$prefix/bin/quendle-levels" count "$prefix/share/games/quendle/qndl.dat")
 [ "$levels" -gt 0 ] || fail "quendle-levels counts $levels levels"
-"$prefix/bin/quendle-levels" render "$prefix/share/games/quendle/qndl.dat" 1 "$shots/3-render.png" 2>"$work/render.log" ||
+"$prefix/bin/quendle-levels" render "$prefix/share/games/quendle/qndl.dat" 1 "$shots/4-render.png" 2>"$work/render.log" ||
   fail "render: $(cat "$work/render.log")"
 [ ! -s "$work/render.log" ] || fail "render did not find the installed pictures: $(cat "$work/render.log")"
 echo "installed game: passed"
