@@ -9,7 +9,7 @@ packages=(
   libsdl2-mixer-dev timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick x11-apps
-  openbox desktop-file-utils appstream dpkg-dev
+  openbox desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()
