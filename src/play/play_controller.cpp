@@ -60,6 +60,12 @@ bool PlayController::RedoEnabled() const {
     return !history_.RedoEmpty() && (board_.PlayState == kLevelStarted || board_.PlayState == kMovesMade);
 }
 
+std::optional<int> PlayController::BestMoves() const {
+    const auto best = best_.find(board_.LevelNumber);
+    if (best == best_.end()) return std::nullopt;
+    return best->second;
+}
+
 int PlayController::Moves() const {
     return static_cast<int>(
         std::count_if(board_.MoveRecord.begin(), board_.MoveRecord.end(), [](char letter) { return letter != 'C'; }));
@@ -458,6 +464,9 @@ void PlayController::CheckSolved(int lettersToCome) {
     const auto index = static_cast<std::size_t>(board_.LevelNumber - 1);
     if (board_.SolvedFlags.size() <= index) board_.SolvedFlags.resize(index + 1, '0');
     board_.SolvedFlags[index] = '1';
+    const int moves = Moves() + lettersToCome;
+    const auto best = best_.find(board_.LevelNumber);
+    if (best == best_.end() || moves < best->second) best_[board_.LevelNumber] = moves;
     view_.ButtonsChanged();
     // The letter of the solving move is appended after the move: count it here.
     const bool fewer =

@@ -4,6 +4,7 @@
 // Plain C++: the window reaches it through GameView.
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -58,6 +59,11 @@ public:
     // Moves (letters other than "C") and pushes of the current attempt.
     int Moves() const;
     int Pushes() const { return history_.Pushes(); }
+
+    // The fewest moves that solved each level in this game (level -> moves).
+    const std::map<int, int>& BestResults() const { return best_; }
+    void SetBestResults(std::map<int, int> best) { best_ = std::move(best); }
+    std::optional<int> BestMoves() const;
     bool FilmEnabled() const { return filmEnabled_; }
     void SetFilmEnabled(bool enabled) { filmEnabled_ = enabled; }
 
@@ -110,7 +116,8 @@ private:
     bool keepSolution_ = false;
     int actionPushes_ = 0;
     std::optional<Cell> marked_;
-    std::optional<Cell> dragFrom_;  // the box marked by the last press
+    std::optional<Cell> dragFrom_;
+    std::map<int, int> best_;  // the box marked by the last press
 };
 
 }  // namespace quendle

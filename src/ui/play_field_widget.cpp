@@ -40,3 +40,13 @@ void PlayFieldWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 }  // namespace quendle
+
+namespace quendle {
+
+void PlayFieldWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const QPoint at = event->position().toPoint();
+    emit MouseUp(at.x(), at.y());
+}
+
+}  // namespace quendle

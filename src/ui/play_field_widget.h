@@ -21,11 +21,14 @@ signals:
     void Resized(QSize size);
     // Any mouse button pressed at (x, y) of the play field.
     void MouseDown(int x, int y);
+    // The left button released at (x, y): ends a drag.
+    void MouseUp(int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     const QImage* canvas_ = nullptr;
