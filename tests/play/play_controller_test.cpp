@@ -135,6 +135,19 @@ TEST_F(PlayControllerTest, SolvingAsksToKeepTheSolutionAndMarksTheLevel) {
     EXPECT_EQ(B().LevelNumber, 2);
 }
 
+TEST_F(PlayControllerTest, BestResultKeepsTheFewestMovesPerLevel) {
+    EXPECT_FALSE(game_->BestMoves());
+    game_->SetBestResults({{1, 7}, {2, 3}});
+    Keys({GameKey::Right, GameKey::Right, GameKey::Right, GameKey::Right, GameKey::Right, GameKey::Right});
+    EXPECT_EQ(game_->BestMoves(), 6);
+    Start(1);
+    Keys({GameKey::Left, GameKey::Right, GameKey::Left});  // one wasted move: 7 in all
+    Keys({GameKey::Right, GameKey::Right, GameKey::Right, GameKey::Right, GameKey::Right, GameKey::Right});
+    EXPECT_EQ(B().PlayState, kFinished);
+    EXPECT_EQ(game_->BestMoves(), 6);
+    EXPECT_EQ(game_->BestResults(), (std::map<int, int>{{1, 6}, {2, 3}}));
+}
+
 TEST_F(PlayControllerTest, FewerMovesThanTheStoredSolutionIsPraisedInGerman) {
     view_.language = 1;
     view_.answer = false;
