@@ -21,6 +21,7 @@ bool FilmReplay::Start(PlayController& game, std::string letters, std::string na
     position_ = 1;
     busy_ = false;
     paused_ = false;
+    pace_ = kDesignPace;
     waited_ = 0;
     game.SetStartEnabled(true);
     board.PlayState = kReplayRunning;

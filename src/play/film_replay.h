@@ -14,8 +14,8 @@ class FilmReplay {
 public:
     // Loads the level at its start and makes `letters` the running replay
     // (PlayState 3). False, with nothing started, when the level cannot load.
-    // `name` says which film runs, for the sign shown meanwhile. The pace
-    // and the pause stay as the player set them for the last film.
+    // `name` says which film runs, for the sign shown meanwhile. Every film
+    // starts unpaused at the usual pace.
     bool Start(PlayController& game, std::string letters, std::string name = {});
 
     // Ends a running replay by loading the level anew at its start.

@@ -173,8 +173,6 @@ TEST_F(FilmReplayTest, PaceSetsTheTicksBetweenLetters) {
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(replay_.Start(*game_, "RRRRRR"));
-        while (replay_.Pace() != FilmReplay::kDesignPace)
-            replay_.Pace() < FilmReplay::kDesignPace ? replay_.Faster() : replay_.Slower();
         for (int n = 0; n < std::abs(c.presses); ++n) c.presses > 0 ? replay_.Faster() : replay_.Slower();
         int ticks = 0;
         while (B().PlayState == kReplayRunning && ticks < 1000) {
@@ -199,10 +197,12 @@ TEST_F(FilmReplayTest, PausedReplayWaitsAndStepsOneLetterAtATime) {
     replay_.TogglePause();
     replay_.Tick(*game_);
     EXPECT_EQ(B().Cursors[1].Col, 2);
-    // A new film starts unpaused.
+    // A new film starts unpaused at the usual pace.
     replay_.TogglePause();
+    replay_.Faster();
     ASSERT_TRUE(replay_.Start(*game_, "RR"));
     EXPECT_FALSE(replay_.Paused());
+    EXPECT_EQ(replay_.Pace(), FilmReplay::kDesignPace);
 }
 
 }  // namespace
