@@ -228,7 +228,7 @@ void TMainForm::FormShow() {
 
 void TMainForm::LevelLoaded(bool levelChanged) {
     if (levelChanged) playField_.ReleasePieceSprites();
-    playField_.SetUpBoard(game_->board(), box_->size());
+    playField_.SetUpBoard(game_->board(), box_->DeviceSize());
     UpdateCaption();
     tools_->ShowLevelDigits(game_->board().LevelNumber);
     RepaintBoard();
@@ -274,7 +274,7 @@ void TMainForm::TimerTimer() {
 void TMainForm::ShowCanvas(const QRect& area) {
     // Drawn straight into the canvas during a move: shown now, not when the
     // event loop comes round again, which it does not until the move is over.
-    if (!area.isEmpty()) box_->repaint(area);
+    if (!area.isEmpty()) box_->repaint(box_->WidgetArea(area));
 }
 
 void TMainForm::ShowLoadError(const std::string& message) {
@@ -337,7 +337,7 @@ void TMainForm::OptionBtnClick() { optionDlg_->Execute(); }
 void TMainForm::BackgroundChanged() {
     playField_.SetBackgroundIndex(settings_.BackgroundIndex);
     tools_->SetBackgroundIndex(settings_.BackgroundIndex);
-    if (!firstShowPending_ && !closing_) playField_.SetUpBoard(game_->board(), box_->size());
+    if (!firstShowPending_ && !closing_) playField_.SetUpBoard(game_->board(), box_->DeviceSize());
     RepaintBoard();
     tools_->repaint();
     ApplyHints();
