@@ -9,6 +9,7 @@
 #include "ui/messages.h"
 #include "ui/status_line.h"
 #include "ui/text_codec.h"
+#include "ui/tool_bar.h"
 
 namespace quendle {
 
@@ -79,8 +80,9 @@ void TMainForm::UpdateStatus() {
     if (const std::optional<int> best = game_->BestMoves())
         text += InLanguage(l, "   Bestleistung: %1 Züge", "   Best: %1 moves").arg(*best);
     const auto index = static_cast<std::size_t>(board.LevelNumber - 1);
-    if (index < board.SolvedFlags.size() && board.SolvedFlags[index] == '1')
-        text += InLanguage(l, "   ✓ gelöst", "   ✓ solved");
+    const bool solved = index < board.SolvedFlags.size() && board.SolvedFlags[index] == '1';
+    tools_->ShowLevelSolved(solved);
+    if (solved) text += InLanguage(l, "   ✓ gelöst", "   ✓ solved");
     status_->SetText(text);
 }
 

@@ -213,8 +213,11 @@ void TMainForm::FilmBtnClick() {
     QStringList entries;
     for (const std::string& entry : FilmListEntries(board.StoredSolution, films, settings_.LanguageIndex))
         entries << FromWindows1252(entry);
+    QStringList shown = entries;
+    if (const std::optional<std::size_t> shortest = ShortestFilmEntry(board.StoredSolution, films))
+        shown[static_cast<qsizetype>(*shortest)] += InLanguage(settings_.LanguageIndex, "   (kürzeste)", "   (shortest)");
     int position = -1;
-    if (loadFilm_->Execute(entries, position) != TLoadFilmDlg::kOk) return;
+    if (loadFilm_->Execute(shown, position) != TLoadFilmDlg::kOk) return;
     // The file is read again: a film may have been added meanwhile.
     if (!readFilms(films)) return;
     const std::optional<std::string> moves = ChosenFilmMoves(board.StoredSolution, films, position);
