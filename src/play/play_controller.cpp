@@ -67,8 +67,9 @@ std::optional<int> PlayController::BestMoves() const {
 }
 
 int PlayController::Moves() const {
-    return static_cast<int>(
-        std::count_if(board_.MoveRecord.begin(), board_.MoveRecord.end(), [](char letter) { return letter != 'C'; }));
+    const auto letters =
+        std::count_if(board_.MoveRecord.begin(), board_.MoveRecord.end(), [](char letter) { return letter != 'C'; });
+    return pendingLetters_ + static_cast<int>(letters);
 }
 
 // Giving up the attempt is asked about only while some of its moves stand:
@@ -461,10 +462,16 @@ void PlayController::CheckSolved(int lettersToCome) {
     }
     view_.PlaySound(1);
     board_.PlayState = kFinished;
+    // The counters shown with the question include the solving move.
+    pendingLetters_ = lettersToCome;
+    struct Reset {
+        int& value;
+        ~Reset() { value = 0; }
+    } reset{pendingLetters_};
     const auto index = static_cast<std::size_t>(board_.LevelNumber - 1);
     if (board_.SolvedFlags.size() <= index) board_.SolvedFlags.resize(index + 1, '0');
     board_.SolvedFlags[index] = '1';
-    const int moves = Moves() + lettersToCome;
+    const int moves = Moves();
     const auto best = best_.find(board_.LevelNumber);
     if (best == best_.end() || moves < best->second) best_[board_.LevelNumber] = moves;
     view_.ButtonsChanged();

@@ -115,6 +115,7 @@ private:
     bool filmEnabled_ = false;
     bool keepSolution_ = false;
     int actionPushes_ = 0;
+    int pendingLetters_ = 0;  // the solving move's letter while the level end runs
     std::optional<Cell> marked_;
     std::optional<Cell> dragFrom_;
     std::map<int, int> best_;  // the box marked by the last press

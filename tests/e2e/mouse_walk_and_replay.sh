@@ -6,7 +6,9 @@
 # Space pauses it, the right arrow steps one move, + runs it to its end;
 # a second replay is slowed with - and stopped with Escape. Runs inside an X
 # server (xvfb-run); with "openbox" as third argument under that window
-# manager. Usage: mouse_walk_and_replay.sh GAME_DIR SHOTS_DIR [openbox]
+# manager; with a whole number as fourth argument at that device pixel ratio
+# (QT_SCALE_FACTOR), where the board is laid out in device pixels.
+# Usage: mouse_walk_and_replay.sh GAME_DIR SHOTS_DIR [openbox|none] [SCALE]
 set -euo pipefail
 game_dir=$1
 shots=$2
@@ -22,6 +24,12 @@ if [ "${3:-}" = openbox ]; then
   sleep 1
 fi
 
+scale=${4:-1}
+export QT_SCALE_FACTOR=$scale
+at() {  # window x y, in the window's own pixels at scale 1
+  click_in "$1" $(($2 * scale)) $(($3 * scale))
+}
+
 # One level: the figure top left, pyramids from the left edge to one cell
 # short of the right edge, the box and its destination below them.
 printf '%s\r\n' NWalk 'F     ' 'FPPPP ' 'F     ' 'F   D ' B0103 C0000 >"$work/walk.txt"
@@ -31,19 +39,19 @@ printf '%s\r\n' NWalk 'F     ' 'FPPPP ' 'F     ' 'F   D ' B0103 C0000 >"$work/wa
 pid=$!
 tongue=$(wait_for_window 'Quendle - Language')
 sleep 0.3
-click_in "$tongue" $((108 + 16 + 25)) $((12 + 71 + 25))
+at "$tongue" $((108 + 16 + 25)) $((12 + 71 + 25))
 main=$(wait_for_window 'Level:  Walk')
 sleep 0.8
 
-# The board's cells as the layout places them: the play field lies between
-# the tool bar (58 pixels) and the status line (24); the board of 5 x 4
-# cells is centred with at least one cell of margin.
+# The board's cells as the layout places them, in device pixels: the play
+# field lies between the tool bar (58 pixels) and the status line (24); the
+# board of 5 x 4 cells is centred with at least one cell of margin.
 eval "$(xdotool getwindowgeometry --shell "$main")"
 field_w=$WIDTH
-field_h=$((HEIGHT - 58 - 24))
+field_h=$((HEIGHT - (58 + 24) * scale))
 cell=$((field_w / 7 < field_h / 6 ? field_w / 7 : field_h / 6))
 left=$(((field_w - 5 * cell) / 2))
-top=$((58 + (field_h - 4 * cell) / 2))
+top=$((58 * scale + (field_h - 4 * cell) / 2))
 click_cell() {  # row col
   click_in "$main" $((left + $2 * cell + cell / 2)) $((top + $1 * cell + cell / 2))
 }
@@ -72,18 +80,18 @@ tr -d '\r' <"$film" | grep -qx 'RRRRDDLLLLDRR' || fail "the film does not hold t
 
 # The film list and its only film.
 start_replay() {
-  click_in "$main" $((264 + 25)) $((5 + 25))
+  at "$main" $((264 + 25)) $((5 + 25))
   local films
   films=$(wait_for_window 'Quendle - Solutions')
   sleep 0.3
-  click_in "$films" $((24 + 40)) $((52 + 9))
+  at "$films" $((24 + 40)) $((52 + 9))
   sleep 0.2
   xdotool windowfocus --sync "$main" 2>/dev/null || true
 }
 
 field_shot() {  # file: the play field and status line only
   eval "$(xdotool getwindowgeometry --shell "$main")"
-  import -window root -crop "${WIDTH}x$((HEIGHT - 58))+$X+$((Y + 58))" +repage "$1"
+  import -window root -crop "${WIDTH}x$((HEIGHT - 58 * scale))+$X+$((Y + 58 * scale))" +repage "$1"
 }
 same_picture() {
   [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = 0 ]

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,10 @@ public:
     }
     bool AskText(int number, const std::string& text) override {
         calls.push_back("ask " + std::to_string(number) + " " + text);
+        if (whileAsking) whileAsking();
         return answer;
     }
+    std::function<void()> whileAsking;
     void PlaySound(int number) override { calls.push_back("sound " + std::to_string(number)); }
     int LanguageIndex() const override { return language; }
     void LevelLoaded(bool changed) override { calls.push_back(changed ? "loaded new" : "loaded again"); }
@@ -133,6 +136,15 @@ TEST_F(PlayControllerTest, SolvingAsksToKeepTheSolutionAndMarksTheLevel) {
     EXPECT_EQ(B().LevelNumber, 1);
     game_->FormKeyDown(GameKey::Enter);
     EXPECT_EQ(B().LevelNumber, 2);
+}
+
+TEST_F(PlayControllerTest, MovesCountTheSolvingMoveWhileTheLevelEndAsks) {
+    int movesWhileAsking = -1;
+    view_.whileAsking = [&] { movesWhileAsking = game_->Moves(); };
+    Keys({GameKey::Right, GameKey::Right, GameKey::Right, GameKey::Right, GameKey::Right, GameKey::Right});
+    EXPECT_EQ(movesWhileAsking, 6);
+    EXPECT_EQ(game_->Moves(), 6);
+    EXPECT_EQ(game_->BestMoves(), 6);
 }
 
 TEST_F(PlayControllerTest, BestResultKeepsTheFewestMovesPerLevel) {
