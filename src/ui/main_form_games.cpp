@@ -215,7 +215,8 @@ void TMainForm::FilmBtnClick() {
         entries << FromWindows1252(entry);
     QStringList shown = entries;
     if (const std::optional<std::size_t> shortest = ShortestFilmEntry(board.StoredSolution, films))
-        shown[static_cast<qsizetype>(*shortest)] += InLanguage(settings_.LanguageIndex, "   (kürzeste)", "   (shortest)");
+        shown[static_cast<qsizetype>(*shortest)] +=
+            InLanguage(settings_.LanguageIndex, "   (kürzeste)", "   (shortest)");
     int position = -1;
     if (loadFilm_->Execute(shown, position) != TLoadFilmDlg::kOk) return;
     // The file is read again: a film may have been added meanwhile.
