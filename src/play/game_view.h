@@ -35,6 +35,9 @@ public:
     // Another figure became current; newFirst draws the new one first.
     virtual void SelectionChanged(int previousFigure, int newFigure, bool newFirst) = 0;
 
+    // A box was marked for a move by mouse, or the mark was dropped.
+    virtual void MarkChanged() {}
+
     // The player kept a solution: store the move record as a film.
     virtual bool SaveFilm() = 0;  // true when the film was written
 };

@@ -4,6 +4,8 @@
 // Plain C++: the window reaches it through GameView.
 
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "level/board.h"
@@ -16,7 +18,9 @@
 
 namespace quendle {
 
-enum class GameKey { Enter, Backspace, Space, Left, Up, Right, Down, Other };
+// Undo is Backspace (also Ctrl+Z); Redo, UndoAll (Home) and RedoAll (End)
+// go through the redo list; Escape drops the box mark.
+enum class GameKey { Enter, Backspace, Space, Left, Up, Right, Down, Other, Redo, UndoAll, RedoAll, Escape };
 
 class PlayController : private MoveEffects {
 public:
@@ -35,8 +39,14 @@ public:
     bool GoToLevel(int level);
 
     void FormKeyDown(GameKey key);
+    // A press on the play field; a release elsewhere after a press that marked
+    // a box drags that box there.
     void BoxMouseDown(int x, int y);
+    void BoxMouseUp(int x, int y);
     void BackBtnClick();
+    void RedoClick();
+    void UndoAll();
+    void RedoAll();
     void StartBtnClick();
     void LevelBtnClick(LevelButton button);
     void UnsolvedBtnClick(bool up);
@@ -45,6 +55,18 @@ public:
     bool StartEnabled() const { return startEnabled_; }
     void SetStartEnabled(bool enabled) { startEnabled_ = enabled; }
     bool BackEnabled() const;
+    bool RedoEnabled() const;
+
+    // The box marked for a move by mouse, if any.
+    std::optional<Cell> MarkedBox() const { return marked_; }
+    // Moves (letters other than "C") and pushes of the current attempt.
+    int Moves() const;
+    int Pushes() const { return history_.Pushes(); }
+
+    // The fewest moves that solved each level in this game (level -> moves).
+    const std::map<int, int>& BestResults() const { return best_; }
+    void SetBestResults(std::map<int, int> best) { best_ = std::move(best); }
+    std::optional<int> BestMoves() const;
     bool FilmEnabled() const { return filmEnabled_; }
     void SetFilmEnabled(bool enabled) { filmEnabled_ = enabled; }
 
@@ -57,17 +79,33 @@ private:
     // MoveEffects: animation goes to the view, the end of a box push checks
     // whether the level is solved.
     void OnStep(const FigureStep& step) override { view_.OnStep(step); }
-    void OnBoxPush(const BoxPushEvent& push) override { view_.OnBoxPush(push); }
-    void OnBlockPush(const BlockPushEvent& push) override { view_.OnBlockPush(push); }
+    void OnBoxPush(const BoxPushEvent& push) override {
+        ++actionPushes_;
+        view_.OnBoxPush(push);
+    }
+    void OnBlockPush(const BlockPushEvent& push) override {
+        ++actionPushes_;
+        view_.OnBlockPush(push);
+    }
     void OnTurnstileTurn(const TurnstileTurnEvent& turn) override { view_.OnTurnstileTurn(turn); }
     void OnBlockSunk(const BlockSinkEvent& sink) override { view_.OnBlockSunk(sink); }
-    void OnBoxPushFinished() override { CheckSolved(); }
+    void OnBoxPushFinished() override { CheckSolved(1); }
 
-    void CheckSolved();
+    // `lettersToCome`: the solving move's letter is not yet in the record.
+    void CheckSolved(int lettersToCome);
+    void FinishAfterRedo();
     bool ConfirmGivingUp();
     void BeginAction();
     void EndAction(const PlayPosition& before);
-    bool Walk(Direction direction, int targetRow, int targetCol);
+    bool StraightWalk(Cell target);
+    bool StraightWalkPossible(Cell target) const;
+    bool PlayLetters(const std::string& letters);
+    void ClickOnCell(Cell cell);
+    void MoveMarkedBox(Cell target);
+    void SetMark(std::optional<Cell> box);
+    std::optional<Cell> CellAt(int x, int y) const;
+    void AfterMouseMoves(Cell start);
+    void Restored(const Grid& terrainBefore);
 
     GameView& view_;
     std::filesystem::path folder_;
@@ -80,6 +118,11 @@ private:
     bool startEnabled_ = false;
     bool filmEnabled_ = false;
     bool keepSolution_ = false;
+    int actionPushes_ = 0;
+    int pendingLetters_ = 0;  // the solving move's letter while the level end runs
+    std::optional<Cell> marked_;
+    std::optional<Cell> dragFrom_;
+    std::map<int, int> best_;  // the box marked by the last press
 };
 
 }  // namespace quendle

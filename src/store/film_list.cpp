@@ -1,5 +1,7 @@
 #include "store/film_list.h"
 
+#include <algorithm>
+
 namespace quendle {
 namespace {
 
@@ -16,6 +18,14 @@ std::vector<std::string> FilmListEntries(const std::string& storedSolution, cons
     if (!storedSolution.empty()) entries.push_back(Entry("Original", storedSolution, languageIndex));
     for (const Film& film : films) entries.push_back(Entry(film.author, film.moves, languageIndex));
     return entries;
+}
+
+std::optional<std::size_t> ShortestFilmEntry(const std::string& storedSolution, const std::vector<Film>& films) {
+    std::vector<std::size_t> lengths;
+    if (!storedSolution.empty()) lengths.push_back(storedSolution.size());
+    for (const Film& film : films) lengths.push_back(film.moves.size());
+    if (lengths.empty()) return std::nullopt;
+    return static_cast<std::size_t>(std::min_element(lengths.begin(), lengths.end()) - lengths.begin());
 }
 
 std::optional<std::string> ChosenFilmMoves(const std::string& storedSolution, const std::vector<Film>& films,

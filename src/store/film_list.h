@@ -16,6 +16,10 @@ namespace quendle {
 std::vector<std::string> FilmListEntries(const std::string& storedSolution, const std::vector<Film>& films,
                                          int languageIndex);
 
+// The list position (0-based) of the solution with the fewest letters, the
+// first of equals; nothing when the list is empty.
+std::optional<std::size_t> ShortestFilmEntry(const std::string& storedSolution, const std::vector<Film>& films);
+
 // The letters of list position `position` (0-based) of FilmListEntries;
 // nothing when the position is not in the list (the film file changed
 // since the list was shown).

@@ -19,6 +19,7 @@
 #include "ui/option_dialog.h"
 #include "ui/play_field_widget.h"
 #include "ui/save_game_dialog.h"
+#include "ui/status_line.h"
 #include "ui/text_codec.h"
 #include "ui/tongue_dialog.h"
 #include "ui/tool_bar.h"
@@ -115,8 +116,10 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
     layout->setSpacing(0);
     tools_ = new ToolBar(pictures_, central);
     box_ = new PlayFieldWidget(central);
+    status_ = new StatusLine(central);
     layout->addWidget(tools_);
     layout->addWidget(box_);
+    layout->addWidget(status_);
     setCentralWidget(central);
     setMinimumSize(750, 560);
     resize(751, 600);
@@ -131,6 +134,12 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
         // The moves draw themselves; a full repaint here would turn the figure
         // away from the direction it went.
         game_->BoxMouseDown(x, y);
+        ButtonsChanged();
+    });
+    connect(box_, &PlayFieldWidget::MouseUp, this, [this](int x, int y) {
+        if (firstShowPending_ || closing_) return;
+        game_->BoxMouseUp(x, y);
+        ButtonsChanged();
     });
     connect(box_, &PlayFieldWidget::Resized, this, [this](QSize size) {
         if (firstShowPending_ || closing_) return;
@@ -221,7 +230,7 @@ void TMainForm::FormShow() {
 
 void TMainForm::LevelLoaded(bool levelChanged) {
     if (levelChanged) playField_.ReleasePieceSprites();
-    playField_.SetUpBoard(game_->board(), box_->size());
+    playField_.SetUpBoard(game_->board(), box_->DeviceSize());
     UpdateCaption();
     tools_->ShowLevelDigits(game_->board().LevelNumber);
     RepaintBoard();
@@ -237,11 +246,13 @@ void TMainForm::ButtonsChanged() {
     tools_->StartBtn->setEnabled(game_->StartEnabled());
     tools_->BackBtn->setEnabled(game_->BackEnabled());
     tools_->FilmBtn->setEnabled(game_->FilmEnabled());
+    UpdateStatus();
 }
 
 void TMainForm::RepaintBoard() {
     if (firstShowPending_ || closing_) return;
     playField_.FormPaint(game_->board());
+    DrawBoxMark();
     box_->repaint();
 }
 
@@ -265,7 +276,7 @@ void TMainForm::TimerTimer() {
 void TMainForm::ShowCanvas(const QRect& area) {
     // Drawn straight into the canvas during a move: shown now, not when the
     // event loop comes round again, which it does not until the move is over.
-    if (!area.isEmpty()) box_->repaint(area);
+    if (!area.isEmpty()) box_->repaint(box_->WidgetArea(area));
 }
 
 void TMainForm::ShowLoadError(const std::string& message) {
@@ -328,7 +339,7 @@ void TMainForm::OptionBtnClick() { optionDlg_->Execute(); }
 void TMainForm::BackgroundChanged() {
     playField_.SetBackgroundIndex(settings_.BackgroundIndex);
     tools_->SetBackgroundIndex(settings_.BackgroundIndex);
-    if (!firstShowPending_ && !closing_) playField_.SetUpBoard(game_->board(), box_->size());
+    if (!firstShowPending_ && !closing_) playField_.SetUpBoard(game_->board(), box_->DeviceSize());
     RepaintBoard();
     tools_->repaint();
     ApplyHints();
@@ -346,6 +357,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && target != nullptr && target->window() == this &&
         QApplication::activeModalWidget() == nullptr && !firstShowPending_ && !closing_) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (ComfortKey(*key)) return true;
         if (const std::optional<GameKey> k = GameKeyOf(key->key())) {
             game_->FormKeyDown(*k);
             ButtonsChanged();

@@ -19,12 +19,14 @@
 #include "ui/move_animator.h"
 #include "ui/music_switch.h"
 
+class QKeyEvent;
 class QSettings;
 
 namespace quendle {
 
 class HelpDisplay;
 class PlayFieldWidget;
+class StatusLine;
 class TOptionDlg;
 class TLoadFilmDlg;
 class TLoadGameDlg;
@@ -89,6 +91,9 @@ public:
     void OnTurnstileTurn(const TurnstileTurnEvent& turn) override { animator_->TurnstileTurn(turn); }
     void OnBlockSunk(const BlockSinkEvent& sink) override { animator_->BlockSunk(sink); }
     void OnBoxPushFinished() override {}
+    void MarkChanged() override;
+
+    StatusLine& Status() { return *status_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -111,12 +116,17 @@ private:
     int ShowSaveDialog();
     bool AcceptGameName(const QString& typed);
     QString LoadGameProgress();
+    QString LoadBestResults();
     void SaveGameProgress();
     bool StorageCheck();
     void ShowFileError(const char* german, const char* english, const QString& detail);
     void RepaintBoard();
     void TimerTimer();
     void ShowCanvas(const QRect& area);
+    // Comforts: more keys (true when the key was taken), the status line, the box mark.
+    bool ComfortKey(const QKeyEvent& event);
+    void UpdateStatus();
+    void DrawBoxMark();
 
     QString folder_;
     QString saveFolder_;
@@ -130,6 +140,7 @@ private:
     PlayField playField_;
     ToolBar* tools_;
     PlayFieldWidget* box_;
+    StatusLine* status_;
     TYesNoDlg* yesNo_;
     std::unique_ptr<MusicSwitch> musicSwitch_ = std::make_unique<NoMusic>();
     TOptionDlg* optionDlg_;

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "level/level_texts.h"
+#include "store/best_file.h"
 #include "store/film_file.h"
 #include "store/film_list.h"
 #include "store/progress_file.h"
@@ -39,7 +40,11 @@ void TMainForm::ReplayStep() {
     if (QApplication::activeModalWidget() != nullptr) return;
     // The moves draw themselves; a full repaint would turn the figure away
     // from the direction it went.
-    if (replay_.Step(*game_)) ButtonsChanged();
+    // Faster paces show the moves without the pauses between their frames.
+    animator_->SetPausesOn(!replay_.QuickMoves());
+    const bool ran = replay_.Tick(*game_);
+    animator_->SetPausesOn(true);
+    if (ran) ButtonsChanged();
 }
 
 bool TMainForm::StorageCheck() {
@@ -86,11 +91,12 @@ QString TMainForm::LoadGameProgress() {
     const LoadedProgress progress = LoadProgress(saveFolder_.toStdString(), name.toStdString(), board.LevelCount);
     board.SolvedFlags = progress.flags;
     const int l = settings_.LanguageIndex;
+    const QString bestProblem = LoadBestResults();
     const QString detail = QString::fromStdString(progress.detail);
     switch (progress.status) {
         case LoadedProgress::Status::Read:
         case LoadedProgress::Status::Unnamed:
-            return {};
+            return bestProblem;
         case LoadedProgress::Status::Missing:
             // A game named but never saved: it is written under this name later.
             return InLanguage(l, "Das Spiel \"%1\" ist nicht gespeichert. Es beginnt ohne gelöste Stufen.",
@@ -99,6 +105,7 @@ QString TMainForm::LoadGameProgress() {
         case LoadedProgress::Status::Unreadable:
             // Playing on under the name would overwrite the file at exit.
             board.GameName.clear();
+            game_->SetBestResults({});
             return InLanguage(l,
                               "Das Spiel \"%1\" kann nicht gelesen werden (%2). Die Datei bleibt unverändert; "
                               "es geht mit einem unbenannten Spiel weiter.",
@@ -107,6 +114,7 @@ QString TMainForm::LoadGameProgress() {
                 .arg(name, detail);
         case LoadedProgress::Status::BadName:
             board.GameName.clear();
+            game_->SetBestResults({});
             return InLanguage(l,
                               "\"%1\" kann kein Name eines Spiels sein: %2 Es geht mit einem unbenannten Spiel weiter.",
                               "\"%1\" cannot be the name of a game: %2 Play goes on with an unnamed game.")
@@ -124,6 +132,30 @@ void TMainForm::SaveGameProgress() {
     } catch (const ProgressError& e) {
         ShowFileError("Der Spielstand konnte nicht gespeichert werden:", "The game could not be saved:",
                       QString::fromStdString(e.what()));
+        return;
+    }
+    try {
+        WriteBestFile(BestFilePath(saveFolder_.toStdString(), FileNameOf(board.GameName)), game_->BestResults());
+    } catch (const std::exception& e) {
+        ShowFileError("Die Bestleistungen konnten nicht gespeichert werden:", "The best results could not be saved:",
+                      QString::fromStdString(e.what()));
+    }
+}
+
+// The best results of the current game; an unnamed game starts without any.
+QString TMainForm::LoadBestResults() {
+    const Board& board = game_->board();
+    game_->SetBestResults({});
+    if (board.GameName.empty()) return {};
+    try {
+        LoadedBest best = ReadBestFile(BestFilePath(saveFolder_.toStdString(), FileNameOf(board.GameName)));
+        game_->SetBestResults(std::move(best.moves));
+        if (best.problem.empty()) return {};
+        return InLanguage(settings_.LanguageIndex, "Die Bestleistungen sind nur zum Teil lesbar:",
+                          "The best results can be read only in part:") +
+               "\n" + QString::fromStdString(best.problem);
+    } catch (const std::exception&) {
+        return {};  // a name that cannot be a file name: the progress reports it
     }
 }
 
@@ -131,9 +163,10 @@ void TMainForm::NewBtnClick() {
     Board& board = game_->board();
     const std::string remembered = board.GameName;
     board.GameName.clear();  // the dialog opens with an empty name field
-    if (ShowSaveDialog() == TSaveGameDlg::kOk)
+    if (ShowSaveDialog() == TSaveGameDlg::kOk) {
         board.SolvedFlags.assign(static_cast<std::size_t>(board.LevelCount), '0');
-    else
+        game_->SetBestResults({});
+    } else
         board.GameName = remembered;
     board.LevelNumber = 1;
     game_->StartLevel(true);
@@ -180,8 +213,12 @@ void TMainForm::FilmBtnClick() {
     QStringList entries;
     for (const std::string& entry : FilmListEntries(board.StoredSolution, films, settings_.LanguageIndex))
         entries << FromWindows1252(entry);
+    QStringList shown = entries;
+    if (const std::optional<std::size_t> shortest = ShortestFilmEntry(board.StoredSolution, films))
+        shown[static_cast<qsizetype>(*shortest)] +=
+            InLanguage(settings_.LanguageIndex, "   (kürzeste)", "   (shortest)");
     int position = -1;
-    if (loadFilm_->Execute(entries, position) != TLoadFilmDlg::kOk) return;
+    if (loadFilm_->Execute(shown, position) != TLoadFilmDlg::kOk) return;
     // The file is read again: a film may have been added meanwhile.
     if (!readFilms(films)) return;
     const std::optional<std::string> moves = ChosenFilmMoves(board.StoredSolution, films, position);
@@ -190,7 +227,8 @@ void TMainForm::FilmBtnClick() {
                                                  "That solution is no longer there."));
         return;
     }
-    replay_.Start(*game_, *moves);
+    replay_.Start(*game_, *moves, ToWindows1252(entries.value(position)));
+    ButtonsChanged();
 }
 
 }  // namespace quendle

@@ -1,7 +1,6 @@
 #include "ui/play_field_widget.h"
 
 #include <QMouseEvent>
-
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -18,16 +17,32 @@ void PlayFieldWidget::SetCanvas(const QImage* canvas) {
     update();
 }
 
+QSize PlayFieldWidget::DeviceSize() const {
+    const qreal ratio = devicePixelRatioF();
+    return {qRound(width() * ratio), qRound(height() * ratio)};
+}
+
+QRect PlayFieldWidget::WidgetArea(const QRect& canvasArea) const {
+    const qreal ratio = devicePixelRatioF();
+    const QRectF area(canvasArea.x() / ratio, canvasArea.y() / ratio, canvasArea.width() / ratio,
+                      canvasArea.height() / ratio);
+    return area.toAlignedRect();
+}
+
 void PlayFieldWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), Qt::black);
-    if (canvas_ && !canvas_->isNull())
-        painter.drawImage(event->rect().topLeft(), *canvas_, event->rect());
+    if (!canvas_ || canvas_->isNull()) return;
+    // Canvas pixels map one to one onto device pixels.
+    const qreal ratio = devicePixelRatioF();
+    const QRectF target(event->rect());
+    const QRectF source(target.x() * ratio, target.y() * ratio, target.width() * ratio, target.height() * ratio);
+    painter.drawImage(target, *canvas_, source);
 }
 
 void PlayFieldWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    emit Resized(event->size());
+    emit Resized(DeviceSize());
 }
 
 }  // namespace quendle
@@ -35,8 +50,18 @@ void PlayFieldWidget::resizeEvent(QResizeEvent* event) {
 namespace quendle {
 
 void PlayFieldWidget::mousePressEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = (event->position() * devicePixelRatioF()).toPoint();
     emit MouseDown(at.x(), at.y());
+}
+
+}  // namespace quendle
+
+namespace quendle {
+
+void PlayFieldWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const QPoint at = (event->position() * devicePixelRatioF()).toPoint();
+    emit MouseUp(at.x(), at.y());
 }
 
 }  // namespace quendle

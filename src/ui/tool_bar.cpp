@@ -10,6 +10,7 @@ namespace {
 
 constexpr QRgb kToolboxColour = qRgb(29, 29, 29);
 constexpr QRgb kDigitColour = qRgb(254, 201, 18);
+constexpr QRgb kSolvedDigitColour = qRgb(96, 220, 80);
 
 }  // namespace
 
@@ -75,6 +76,14 @@ void ToolBar::ShowLevelDigits(int levelNumber) {
     LevelLabel100->setText(QString::number(levelNumber / 100));
     LevelLabel10->setText(QString::number(levelNumber % 100 / 10));
     LevelLabel1->setText(QString::number(levelNumber % 10));
+}
+
+void ToolBar::ShowLevelSolved(bool solved) {
+    for (QLabel* label : {LevelLabel100, LevelLabel10, LevelLabel1}) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, QColor(solved ? kSolvedDigitColour : kDigitColour));
+        label->setPalette(palette);
+    }
 }
 
 void ToolBar::ApplyHints(int l) {

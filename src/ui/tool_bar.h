@@ -21,6 +21,8 @@ public:
 
     void SetBackgroundIndex(int index);
     void ShowLevelDigits(int levelNumber);
+    // Solved levels show their digits in green.
+    void ShowLevelSolved(bool solved);
     // Hints and the "Level:" caption in the language.
     void ApplyHints(int languageIndex);
 

@@ -160,5 +160,50 @@ TEST_F(FilmReplayTest, KeysDuringTheReplayMoveNothing) {
     EXPECT_EQ(B().PlayState, kReplayRunning);
 }
 
+TEST_F(FilmReplayTest, PaceSetsTheTicksBetweenLetters) {
+    struct Case {
+        int presses;  // + when positive, - when negative
+        int ticks;    // ticks until the film of six letters ends
+    };
+    const Case cases[] = {
+        {0, 6},        // the usual pace: one letter per tick
+        {-1, 6 * 9},   // slower
+        {-5, 6 * 61},  // the slowest, and no slower
+        {+5, 2},       // the fastest, and no faster: five letters a tick
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(replay_.Start(*game_, "RRRRRR"));
+        for (int n = 0; n < std::abs(c.presses); ++n) c.presses > 0 ? replay_.Faster() : replay_.Slower();
+        int ticks = 0;
+        while (B().PlayState == kReplayRunning && ticks < 1000) {
+            replay_.Tick(*game_);
+            ++ticks;
+        }
+        EXPECT_EQ(ticks, c.ticks) << c.presses;
+        EXPECT_EQ(B().Boxes[1].Col, 7) << c.presses;
+    }
+    EXPECT_TRUE(replay_.QuickMoves());
+}
+
+TEST_F(FilmReplayTest, PausedReplayWaitsAndStepsOneLetterAtATime) {
+    ASSERT_TRUE(replay_.Start(*game_, "RRRRRR", "Anna"));
+    EXPECT_EQ(replay_.Name(), "Anna");
+    EXPECT_FALSE(replay_.StepPaused(*game_));  // not paused: no single steps
+    replay_.TogglePause();
+    for (int tick = 0; tick < 50; ++tick) replay_.Tick(*game_);
+    EXPECT_EQ(B().Cursors[1].Col, 0);
+    EXPECT_TRUE(replay_.StepPaused(*game_));
+    EXPECT_EQ(B().Cursors[1].Col, 1);
+    replay_.TogglePause();
+    replay_.Tick(*game_);
+    EXPECT_EQ(B().Cursors[1].Col, 2);
+    // A new film starts unpaused at the usual pace.
+    replay_.TogglePause();
+    replay_.Faster();
+    ASSERT_TRUE(replay_.Start(*game_, "RR"));
+    EXPECT_FALSE(replay_.Paused());
+    EXPECT_EQ(replay_.Pace(), FilmReplay::kDesignPace);
+}
+
 }  // namespace
 }  // namespace quendle

@@ -16,6 +16,13 @@ TEST(FilmList, OriginalFirstThenEveryFilmWithItsLetterCount) {
     EXPECT_EQ(FilmListEntries("", {{"Blue", ""}}, 0), (std::vector<std::string>{"Blue - 0 moves"}));
 }
 
+TEST(FilmList, ShortestEntryCountsTheOriginalAndTakesTheFirstOfEquals) {
+    EXPECT_EQ(ShortestFilmEntry(kStored, kFilms), 2u);
+    EXPECT_EQ(ShortestFilmEntry("RR", {{"Blue", "RRR"}, {"Red", "LL"}}), 0u);
+    EXPECT_EQ(ShortestFilmEntry("", {{"Blue", "RRR"}, {"Red", "LL"}}), 1u);
+    EXPECT_EQ(ShortestFilmEntry("", {}), std::nullopt);
+}
+
 TEST(FilmList, ChoosingAPositionGivesItsLetters) {
     struct Case {
         std::string stored;

@@ -315,8 +315,10 @@ TEST_F(MainFormGames, TheFilmListOffersTheOriginalAndEveryFilm) {
         QTest::mouseClick(d->NameListBox->viewport(), Qt::LeftButton, {}, r.center());
     });
     form->Tools().FilmBtn->click();
-    EXPECT_EQ(listed, (QStringList{"Original - 2 moves", "Blue - 1 moves", "Mr. Quillon - 3 moves"}));
+    // The shortest film is marked.
+    EXPECT_EQ(listed, (QStringList{"Original - 2 moves", "Blue - 1 moves   (shortest)", "Mr. Quillon - 3 moves"}));
     EXPECT_EQ(form->Replay().Text(), "RRL");  // the third entry is the second film
+    EXPECT_EQ(form->Replay().Name(), "Mr. Quillon - 3 moves");
     EXPECT_EQ(form->Game().board().PlayState, kReplayRunning);
     EXPECT_TRUE(form->Tools().StartBtn->isEnabled());
     EXPECT_FALSE(form->Tools().BackBtn->isEnabled());
