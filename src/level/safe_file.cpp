@@ -130,15 +130,18 @@ void WriteFileSafely(const fs::path& target, std::string_view content, const fs:
     struct stat old {};
     const bool exists = ::lstat(target.c_str(), &old) == 0;
     if (!exists && errno != ENOENT) Fail("Cannot write", target, Reason());
-    if (exists) {
+    // A link in the target's place is replaced, never written through.
+    const bool link = exists && S_ISLNK(old.st_mode);
+    if (exists && !link) {
         if (S_ISDIR(old.st_mode)) Fail("Cannot write", target, "it is a folder");
         if (!S_ISREG(old.st_mode)) Fail("Cannot write", target, "not a regular file");
         mode = old.st_mode & 07777;
-        struct stat source {};
-        if (!refusedSource.empty() && ::stat(refusedSource.c_str(), &source) == 0 && source.st_dev == old.st_dev &&
-            source.st_ino == old.st_ino)
-            Fail("Cannot write", target, "it is the input file; choose another output");
     }
+    struct stat source {};
+    struct stat reached {};
+    if (exists && !refusedSource.empty() && ::stat(refusedSource.c_str(), &source) == 0 &&
+        ::stat(target.c_str(), &reached) == 0 && source.st_dev == reached.st_dev && source.st_ino == reached.st_ino)
+        Fail("Cannot write", target, "it is the input file; choose another output");
 
     fs::path temporary;
     Descriptor fd(CreateTemporary(folder, mode, temporary));
@@ -147,7 +150,7 @@ void WriteFileSafely(const fs::path& target, std::string_view content, const fs:
         ::unlink(temporary.c_str());
         Fail("Cannot write", target, why);
     };
-    if (exists && ::fchmod(fd.get(), mode) != 0) failAndRemove(Reason());
+    if (exists && !link && ::fchmod(fd.get(), mode) != 0) failAndRemove(Reason());
     if (!WriteAll(fd.get(), content) || ::fsync(fd.get()) != 0) {
         const std::string why = Reason();
         fd.Close();

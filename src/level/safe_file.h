@@ -28,8 +28,9 @@ std::string ReadRegularFile(const std::filesystem::path& path, std::size_t maxBy
 // Replaces `target` with `content`: a new temporary file with an unpredictable
 // name in the same folder (created exclusively, so a planted file or link is
 // never followed), written, synced, renamed over the target, then the folder
-// synced. An existing target keeps its permissions; one that is not a regular
-// file, or is the same file as `refusedSource`, is refused. On any failure the
+// synced. An existing target keeps its permissions; a link in its place is
+// replaced, not followed; a folder, a device or a pipe there, or the same
+// file as `refusedSource`, is refused. On any failure the
 // temporary file is removed, the target is left as it was, and FileError is
 // thrown.
 void WriteFileSafely(const std::filesystem::path& target, std::string_view content,

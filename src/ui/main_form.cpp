@@ -94,7 +94,7 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
     Board& board = game_->board();
     board.LevelCount = levelCount;
     board.LevelNumber = ClampLevel(settings_.LevelNumber, levelCount);
-    board.GameName = ToWindows1252(settings_.GameName);
+    board.GameName = BoardGameName(settings_.GameName);
 
     // Games and films are kept beside the game, unless it runs from a disc.
     if (!IsOnDisc(programFolder.toStdString())) {
@@ -381,12 +381,18 @@ void TMainForm::FormClose() {
     settings_.MusicOn = music_.On();
     const Board& board = game_->board();
     settings_.LevelNumber = board.LevelNumber;
-    settings_.GameName = FromWindows1252(board.GameName);
-    WriteSettings(store_, settings_);
+    // A stored name the game could not take stays as it is while the game
+    // is unchanged.
+    if (board.GameName != BoardGameName(settings_.GameName)) settings_.GameName = FromWindows1252(board.GameName);
+    bool written = WriteSettings(store_, settings_);
     store_.beginGroup(kPlacementGroup);
     store_.setValue("geometry", saveGeometry());
     store_.endGroup();
     store_.sync();
+    written = written && store_.status() == QSettings::NoError;
+    if (!written)
+        ShowFileError("Die Einstellungen konnten nicht gespeichert werden:", "The settings could not be saved:",
+                      store_.fileName());
 }
 
 }  // namespace quendle

@@ -1,5 +1,6 @@
 #include "ui/tool_bar.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "ui/dialog_pictures.h"
@@ -10,6 +11,7 @@ namespace {
 
 constexpr QRgb kToolboxColour = qRgb(29, 29, 29);
 constexpr QRgb kDigitColour = qRgb(254, 201, 18);
+constexpr int kDigitPixelSize = 25;
 
 }  // namespace
 
@@ -57,7 +59,7 @@ QLabel* ToolBar::Label(const QRect& geometry, Qt::Alignment alignment) {
     label->setGeometry(geometry);
     label->setAlignment(alignment);
     QFont font("Zozozor");
-    font.setPixelSize(25);
+    font.setPixelSize(kDigitPixelSize);
     label->setFont(font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor(kDigitColour));
@@ -72,7 +74,15 @@ void ToolBar::SetBackgroundIndex(int index) {
 }
 
 void ToolBar::ShowLevelDigits(int levelNumber) {
-    LevelLabel100->setText(QString::number(levelNumber / 100));
+    // A collection of 1000 levels or more puts its leading digits in the
+    // hundreds box too, in a smaller font, so every digit shows whole.
+    const QString leading = QString::number(levelNumber / 100);
+    QFont font = LevelLabel100->font();
+    font.setPixelSize(kDigitPixelSize);
+    while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(leading) > LevelLabel100->width())
+        font.setPixelSize(font.pixelSize() - 1);
+    LevelLabel100->setFont(font);
+    LevelLabel100->setText(leading);
     LevelLabel10->setText(QString::number(levelNumber % 100 / 10));
     LevelLabel1->setText(QString::number(levelNumber % 10));
 }
