@@ -102,6 +102,14 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
         QDir(programFolder).mkpath("films");
     }
     startUpProblem_ = LoadGameProgress();
+    if (!settings_.GameName.isEmpty() && BoardGameName(settings_.GameName).empty())
+        startUpProblem_ = InLanguage(settings_.LanguageIndex,
+                                     "Der Name des Spiels in den Einstellungen ist nicht verwendbar (mehr als 64 "
+                                     "Zeichen oder Zeichen, die das Spiel nicht speichern kann). Es geht mit einem "
+                                     "unbenannten Spiel weiter; die Einstellung bleibt erhalten.",
+                                     "The game name in the settings cannot be used (more than 64 characters, or "
+                                     "characters the game cannot store). Play goes on with an unnamed game; the "
+                                     "setting is kept.");
 
     auto* central = new QWidget(this);
     central->setAutoFillBackground(true);

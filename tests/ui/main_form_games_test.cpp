@@ -398,7 +398,10 @@ TEST_F(MainFormGames, AStoredNameTheGameCannotHoldIsKeptAsItIs) {
     // Windows-1252 cannot hold these letters; a name of 2 MB is no name at all.
     for (const QString& stored : {QString::fromUtf8("Игра"), QString(2'000'000, QChar('n'))}) {
         auto form = Open(stored);
+        QString text;
+        script_.Then<QMessageBox>(Note(&text));
         Show(*form);
+        EXPECT_TRUE(text.contains("The game name in the settings cannot be used")) << text.toStdString();
         EXPECT_EQ(form->Game().board().GameName, "");  // plays as an unnamed game
         script_.Then<TYesNoDlg>(Answer(true)).Then<TSaveGameDlg>(Cancel());
         EXPECT_TRUE(form->close());
