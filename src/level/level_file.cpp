@@ -52,6 +52,8 @@ LevelIndex IndexLevels(const LevelFile& file) {
     return index;
 }
 
-int CountLevels(const LevelFile& file) { return IndexLevels(file).Count(); }
+int CountLevels(const LevelFile& file) {
+    return IndexLevels(file).Count();
+}
 
 }  // namespace quendle

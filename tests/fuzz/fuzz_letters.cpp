@@ -9,9 +9,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const LevelFile levels = [] {
         LevelFile file;
         file.name = "letters";
-        file.lines = {"NBoxes",  "F    D", "F W  D", "F P   ", "B0101", "B0201", "C0000", "C0302",
-                      "NPieces", "F     ",  "F  W  ", "F     ", "F D   ", "K01010000", "D00000302",
-                      "D01010203", "B0401", "C0500", "C0003"};
+        file.lines = {"NBoxes",    "F    D",    "F W  D", "F P   ", "B0101",  "B0201",  "C0000",
+                      "C0302",     "NPieces",   "F     ", "F  W  ", "F     ", "F D   ", "K01010000",
+                      "D00000302", "D01010203", "B0401",  "C0500",  "C0003"};
         return file;
     }();
     const LevelIndex index = IndexLevels(levels);

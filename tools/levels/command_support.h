@@ -30,5 +30,4 @@ LevelFile ReadPlainLevelText(const std::filesystem::path& path);
 // otherwise the game's enciphered file.
 LevelFile ReadAnyLevelFile(const std::filesystem::path& path);
 
-
 }  // namespace quendle::tool

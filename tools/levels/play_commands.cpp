@@ -6,8 +6,8 @@
 #include "commands.h"
 #include "level/level_error.h"
 #include "level/level_loader.h"
-#include "level/message_text.h"
 #include "level/level_texts.h"
+#include "level/message_text.h"
 #include "play/level_completion.h"
 #include "play/move_letters.h"
 
@@ -54,8 +54,9 @@ int Verify(const Args& args) {
             continue;
         }
         ++failed;
-        std::cout << "level " << level << " \"" << QuoteForMessage(board.LevelName) << "\": not solved after its stored solution ("
-                  << record.size() << " of " << board.StoredSolution.size() << " letters took effect)\n";
+        std::cout << "level " << level << " \"" << QuoteForMessage(board.LevelName)
+                  << "\": not solved after its stored solution (" << record.size() << " of "
+                  << board.StoredSolution.size() << " letters took effect)\n";
     }
     if (failed > 0) return 1;
     std::cout << verified << (verified == 1 ? " level" : " levels") << " verified\n";
