@@ -79,7 +79,8 @@ void ToolBar::ShowLevelDigits(int levelNumber) {
     const QString leading = QString::number(levelNumber / 100);
     QFont font = LevelLabel100->font();
     font.setPixelSize(kDigitPixelSize);
-    while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(leading) > LevelLabel100->width())
+    const int room = leading.size() > 1 ? LevelLabel100->width() - 6 : LevelLabel100->width();  // a gap before the tens
+    while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(leading) > room)
         font.setPixelSize(font.pixelSize() - 1);
     LevelLabel100->setFont(font);
     LevelLabel100->setText(leading);
