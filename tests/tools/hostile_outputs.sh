@@ -51,12 +51,13 @@ if [[ ${QUENDLE_FULL_DISK_DIR:-} ]]; then
 fi
 
 work=$(mktemp -d)
-trap 'umount "$work/full" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'rm -rf "$work"' EXIT
 
 # A small tmpfs in a mount namespace of our own where that is allowed;
 # otherwise a file size limit makes every write fail the same way.
 mkdir "$work/full"
 if [[ -z ${QUENDLE_NO_NAMESPACE:-} ]] && unshare -rm true 2>/dev/null; then
+    # shellcheck disable=SC2016 # expanded by the inner shell
     QUENDLE_FULL_DISK_DIR=$work/full unshare -rm sh -c \
         'mount -t tmpfs -o size=256k tmpfs "$QUENDLE_FULL_DISK_DIR" && exec "$0" "$@"' \
         bash "$0" "$tool" "$levels" || fail "full file system checks (tmpfs)"
