@@ -1,11 +1,7 @@
 #include "level/level_file.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
-
 #include "level/level_error.h"
+#include "level/safe_file.h"
 
 namespace quendle {
 
@@ -24,30 +20,40 @@ std::vector<std::string> SplitLines(std::string_view text) {
     return lines;
 }
 
+void RequireShortLines(const std::vector<std::string>& lines, std::size_t maxBytes, const std::string& fileName) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].size() > maxBytes)
+            throw LevelError(fileName + ", line " + std::to_string(i + 1) + ": longer than the " +
+                             std::to_string(maxBytes) + " bytes a line may have");
+}
+
 std::string ReadWholeFile(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
-        throw LevelError("Cannot read '" + path.string() + "': it is a folder");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw LevelError("Cannot open '" + path.string() + "': " + std::strerror(errno));
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw LevelError("Cannot read '" + path.string() + "': read error");
-    return std::move(text).str();
+    try {
+        return ReadRegularFile(path);
+    } catch (const FileError& e) {
+        throw LevelError(e.what());
+    }
 }
 
 LevelFile ReadLevelFile(const std::filesystem::path& path, const TChiffre& cipher) {
     LevelFile file;
-    file.name = path.string();
-    for (std::string& line : SplitLines(ReadWholeFile(path))) file.lines.push_back(cipher.Decipher(line));
+    file.name = PathForMessage(path);
+    std::vector<std::string> lines = SplitLines(ReadWholeFile(path));
+    RequireShortLines(lines, kMaxLevelLineBytes, file.name);
+    file.lines.reserve(lines.size());
+    for (std::string& line : lines) file.lines.push_back(cipher.Decipher(line));
     return file;
 }
 
+LevelIndex IndexLevels(const LevelFile& file) {
+    LevelIndex index;
+    for (std::size_t i = 0; i < file.lines.size(); ++i)
+        if (!file.lines[i].empty() && file.lines[i][0] == 'N') index.nameLines.push_back(i);
+    return index;
+}
+
 int CountLevels(const LevelFile& file) {
-    int count = 0;
-    for (const std::string& line : file.lines)
-        if (!line.empty() && line[0] == 'N') ++count;
-    return count;
+    return IndexLevels(file).Count();
 }
 
 }  // namespace quendle

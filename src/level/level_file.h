@@ -26,11 +26,28 @@ struct LevelFile {
 // end is a line too.
 std::vector<std::string> SplitLines(std::string_view text);
 
+// Longest line a level file may hold: far above any terrain row, name or
+// stored solution, and checked before a line is deciphered or quoted.
+inline constexpr std::size_t kMaxLevelLineBytes = 64u << 10;
+
+// Throws LevelError naming the first line longer than maxBytes.
+void RequireShortLines(const std::vector<std::string>& lines, std::size_t maxBytes, const std::string& fileName);
+
 // Reads and deciphers the whole file; throws LevelError when it cannot be read.
 LevelFile ReadLevelFile(const std::filesystem::path& path, const TChiffre& cipher);
 
-// Reads a whole file as bytes; throws LevelError naming it when it cannot.
+// Reads a whole regular file as bytes; throws LevelError naming it when it
+// cannot (a pipe or a device is refused without blocking).
 std::string ReadWholeFile(const std::filesystem::path& path);
+
+// Where each level begins: the positions of the lines whose deciphered text
+// begins with "N". Built once, so a pass over every level stays linear.
+struct LevelIndex {
+    std::vector<std::size_t> nameLines;
+    int Count() const { return static_cast<int>(nameLines.size()); }
+};
+
+LevelIndex IndexLevels(const LevelFile& file);
 
 // The number of lines whose deciphered text begins with "N".
 int CountLevels(const LevelFile& file);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "level/level_error.h"
+#include "level/message_text.h"
 #include "level/turnstile_arms.h"
 
 namespace quendle {
@@ -15,11 +16,11 @@ bool BeginsWith(const std::string& line, char kind) { return !line.empty() && li
 // Builds the board of one level line by line, reporting faults with their place.
 class LevelBuilder {
 public:
-    LevelBuilder(const LevelFile& file, int levelNumber, Board& board, LevelRandom& random)
-        : file_(file), level_(levelNumber), board_(board), random_(random) {}
+    LevelBuilder(const LevelFile& file, const LevelIndex& index, int levelNumber, Board& board, LevelRandom& random)
+        : file_(file), index_(index), level_(levelNumber), board_(board), random_(random) {}
 
     void Build() {
-        const int count = CountLevels(file_);
+        const int count = index_.Count();
         if (level_ < 1 || level_ > count)
             throw LevelError(file_.name + ": level " + std::to_string(level_) + " does not exist (the file has " +
                              std::to_string(count) + (count == 1 ? " level)" : " levels)"));
@@ -46,17 +47,12 @@ public:
     }
 
 private:
-    std::size_t FindNameLine() const {
-        int seen = 0;
-        for (std::size_t i = 0; i < file_.lines.size(); ++i)
-            if (BeginsWith(file_.lines[i], 'N') && ++seen == level_) return i;
-        return file_.lines.size();  // not reached: the count was checked
-    }
+    std::size_t FindNameLine() const { return index_.nameLines[static_cast<std::size_t>(level_ - 1)]; }
 
     [[noreturn]] void Fail(std::size_t lineIndex, const std::string& problem) const {
         std::string message = file_.name + ", level " + std::to_string(level_) + ", line " +
                               std::to_string(file_.SourceLine(lineIndex)) + ": " + problem;
-        if (lineIndex < file_.lines.size()) message += ": \"" + file_.lines[lineIndex] + "\"";
+        if (lineIndex < file_.lines.size()) message += ": \"" + QuoteForMessage(file_.lines[lineIndex]) + "\"";
         throw LevelError(message);
     }
 
@@ -170,7 +166,7 @@ private:
         int value = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (text.empty() || error != std::errc() || end != text.data() + text.size())
-            Fail(i, "'" + text + "' is not a valid integer value");
+            Fail(i, "'" + QuoteForMessage(text) + "' is not a valid integer value");
         return value;
     }
 
@@ -180,6 +176,7 @@ private:
     }
 
     const LevelFile& file_;
+    const LevelIndex& index_;
     int level_;
     Board& board_;
     LevelRandom& random_;
@@ -187,10 +184,14 @@ private:
 
 }  // namespace
 
-void LoadLevel(Board& board, const LevelFile& file, int levelNumber, LevelRandom& random) {
+void LoadLevel(Board& board, const LevelFile& file, const LevelIndex& index, int levelNumber, LevelRandom& random) {
     Board loaded = board;  // a failed load leaves the board untouched
-    LevelBuilder(file, levelNumber, loaded, random).Build();
+    LevelBuilder(file, index, levelNumber, loaded, random).Build();
     board = std::move(loaded);
+}
+
+void LoadLevel(Board& board, const LevelFile& file, int levelNumber, LevelRandom& random) {
+    LoadLevel(board, file, IndexLevels(file), levelNumber, random);
 }
 
 void LoadLevel(Board& board, const std::filesystem::path& levelFile, const TChiffre& cipher, int levelNumber,

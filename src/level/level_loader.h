@@ -13,6 +13,10 @@ namespace quendle {
 // grids, the piece records, CurrentCursor, PlayState 0 and an empty MoveRecord.
 void LoadLevel(Board& board, const LevelFile& file, int levelNumber, LevelRandom& random);
 
+// The same with the file's index built once by the caller, for passes over
+// many levels of one file.
+void LoadLevel(Board& board, const LevelFile& file, const LevelIndex& index, int levelNumber, LevelRandom& random);
+
 // Reads the level file and loads the level from it.
 void LoadLevel(Board& board, const std::filesystem::path& levelFile, const TChiffre& cipher,
                int levelNumber, LevelRandom& random);

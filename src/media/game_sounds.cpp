@@ -1,20 +1,29 @@
 #include "media/game_sounds.h"
 
-#include <fstream>
-#include <iterator>
+#include "level/safe_file.h"
 
 namespace quendle {
+namespace {
+
+// Far above the game's short effects.
+constexpr std::size_t kMaxWaveBytes = 16u << 20;
+
+}  // namespace
 
 std::vector<std::string> GameSounds::Load(const std::filesystem::path& soundFolder) {
     std::vector<std::string> problems;
     for (int i = 0; i < kSoundCount; ++i) {
         const std::filesystem::path file = soundFolder / kSoundFiles[i];
-        std::ifstream in(file, std::ios::binary);
-        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         loaded_[i] = false;
-        if (!in.is_open() && bytes.empty()) {
-            problems.push_back(file.string() + ": cannot be read");
-        } else if (!device_.LoadWave(i, bytes)) {
+        std::string content;
+        try {
+            content = ReadRegularFile(file, kMaxWaveBytes);  // a pipe in its place never blocks the start
+        } catch (const FileError& e) {
+            problems.push_back(e.what());
+            continue;
+        }
+        const std::vector<std::uint8_t> bytes(content.begin(), content.end());
+        if (!device_.LoadWave(i, bytes)) {
             problems.push_back(file.string() + ": not a playable wave");
         } else {
             loaded_[i] = true;

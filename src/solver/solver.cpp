@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "play/level_completion.h"
+#include "play/move_letters.h"
 #include "solver/searches.h"
+#include "solver/stacked_pieces.h"
 
 namespace quendle {
 namespace {
@@ -22,12 +24,10 @@ std::string LimitMessage(SolveStatus status, const SolveOptions& options) {
     return std::string("no solution found within ") + seconds + " seconds";
 }
 
-}  // namespace
-
-SolveResult Solve(const Board& level, const SolveOptions& options) {
+SolveResult Search(const Board& level, const SolveOptions& options) {
     const SolverClock::time_point started = SolverClock::now();
-    const auto deadline = started + std::chrono::duration_cast<SolverClock::duration>(
-                                        std::chrono::duration<double>(options.seconds));
+    const auto deadline =
+        started + std::chrono::duration_cast<SolverClock::duration>(std::chrono::duration<double>(options.seconds));
     SolveResult result;
     auto done = [&](SolveResult r) {
         r.seconds = SecondsSince(started);
@@ -81,6 +81,43 @@ SolveResult Solve(const Board& level, const SolveOptions& options) {
     result.status = outcome.status;
     result.message = LimitMessage(outcome.status, options);
     return done(result);
+}
+
+// True when the letters solve the level under the game's own move rules.
+bool Replays(const Board& level, const std::string& letters) {
+    Board board = level;
+    SilentMoveEffects effects;
+    LevelRandom random(1);
+    MoveRules rules(board, effects, random);
+    ExecuteLetters(rules, letters);
+    return IsSolved(board);
+}
+
+}  // namespace
+
+SolveResult Solve(const Board& level, const SolveOptions& options) {
+    std::optional<Board> plain;
+    if (HasStackedPieces(level)) {
+        plain = WithoutHiddenBoxes(level);
+        if (!plain) {
+            SolveResult result;
+            // Not searched, so nothing is claimed about it either way.
+            result.status = SolveStatus::kOutOfTime;
+            result.message =
+                "a figure, block or turnstile shares a cell with another piece; such a level is not searched";
+            return result;
+        }
+    }
+    SolveResult result = Search(plain ? *plain : level, options);
+    // Every answer is played once more by the move rules themselves, so that
+    // no solution is ever given that the game would not accept.
+    if (result.status == SolveStatus::kSolved && !Replays(level, result.letters)) {
+        result.status = SolveStatus::kOutOfTime;
+        result.letters.clear();
+        result.optimal = false;
+        result.message = "the solution found does not solve the level when played; none is given";
+    }
+    return result;
 }
 
 }  // namespace quendle

@@ -2,28 +2,36 @@
 
 #include <sys/vfs.h>
 
-#include <fstream>
 #include <stdexcept>
 
+#include "level/level_error.h"
 #include "level/level_file.h"
+#include "level/safe_file.h"
 
 namespace quendle {
 
 void AppendFilm(const std::filesystem::path& file, const Film& film) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    // Written in one piece, so a full disk cannot leave an author without moves
-    // behind that a later append would pair up wrongly.
-    const std::string entry = film.author + "\r\n" + film.moves + "\r\n";
-    std::ofstream out(file, std::ios::binary | std::ios::app);
-    if (!out) throw std::runtime_error("Cannot open '" + file.string() + "' for writing");
-    const auto sizeBefore = std::filesystem::exists(file, ec) ? std::filesystem::file_size(file, ec) : 0;
-    out.write(entry.data(), static_cast<std::streamsize>(entry.size()));
-    out.flush();
-    if (!out) {
-        out.close();
-        std::filesystem::resize_file(file, sizeBefore, ec);
-        throw std::runtime_error("Cannot write '" + file.string() + "'");
+    std::string content;
+    if (std::filesystem::exists(file, ec)) {
+        try {
+            content = ReadRegularFile(file);
+        } catch (const FileError& e) {
+            throw std::runtime_error(e.what());
+        }
+    }
+    // A last line without its line end (a file edited by hand) is ended
+    // first, or the new author would be glued to it and every later pair
+    // of author and moves would shift by one line.
+    if (!content.empty() && content.back() != '\n') content += "\r\n";
+    content += film.author + "\r\n" + film.moves + "\r\n";
+    // The whole file is replaced in one step: a full disk leaves the old
+    // films as they were, and the first film never leaves an empty file.
+    try {
+        WriteFileSafely(file, content);
+    } catch (const FileError& e) {
+        throw std::runtime_error(e.what());
     }
 }
 
@@ -32,6 +40,7 @@ std::vector<Film> ReadFilms(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return films;
     const std::vector<std::string> lines = SplitLines(ReadWholeFile(file));
+    RequireShortLines(lines, kMaxFilmLineBytes, PathForMessage(file));
     for (std::size_t i = 0; i < lines.size(); i += 2)
         films.push_back({lines[i], i + 1 < lines.size() ? lines[i + 1] : std::string()});
     return films;

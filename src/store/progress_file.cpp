@@ -1,13 +1,9 @@
 #include "store/progress_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+
+#include "level/message_text.h"
+#include "level/safe_file.h"
 
 namespace quendle {
 namespace {
@@ -53,23 +49,6 @@ bool IsControl(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
 }
 
-std::string ErrnoText() {
-    return std::strerror(errno);
-}
-
-// Writes all of `data`, or fails.
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t written = ::write(fd, data.data(), data.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 }  // namespace
 
 GameNameProblem CheckGameName(std::string_view name) {
@@ -81,7 +60,10 @@ GameNameProblem CheckGameName(std::string_view name) {
         ++characters;
         control = control || IsControl(c);
     }
-    if (characters > kMaxGameNameLength) return GameNameProblem::TooLong;
+    // The file system counts bytes: a name of many-byte letters can pass the
+    // character count and still make a file name it refuses.
+    if (characters > kMaxGameNameLength || name.size() + kExtension.size() > kMaxFileNameBytes)
+        return GameNameProblem::TooLong;
     if (control) return GameNameProblem::ControlCharacter;
     if (name.find_first_of("/\\") != std::string_view::npos) return GameNameProblem::PathSeparator;
     if (name == "." || name.find("..") != std::string_view::npos) return GameNameProblem::DotName;
@@ -115,7 +97,7 @@ std::string GameNameProblemText(GameNameProblem problem, int languageIndex) {
 fs::path ProgressFilePath(const fs::path& programFolder, std::string_view name) {
     if (name.empty()) throw ProgressError("An unnamed game has no progress file");
     if (CheckGameName(name) != GameNameProblem::None)
-        throw ProgressError("'" + std::string(name) +
+        throw ProgressError("'" + QuoteForMessage(name) +
                             "' cannot be the name of a saved game: " + GameNameProblemText(CheckGameName(name), 0));
     return programFolder / "games" / (std::string(name) + std::string(kExtension));
 }
@@ -147,21 +129,14 @@ LoadedProgress LoadProgress(const fs::path& programFolder, std::string_view name
         result.detail = ec.message();
         return result;
     }
-    if (status.type() != fs::file_type::regular) {
-        result.detail = "not a regular file";
+    std::string content;
+    try {
+        content = ReadRegularFile(file);
+    } catch (const FileError& e) {
+        result.detail = e.what();
         return result;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        result.detail = ErrnoText();
-        return result;
-    }
-    std::string line;
-    std::getline(in, line);
-    if (in.bad()) {
-        result.detail = "read error";
-        return result;
-    }
+    std::string line = content.substr(0, content.find('\n'));
     if (!line.empty() && line.back() == '\r') line.pop_back();
     result.status = LoadedProgress::Status::Read;
     result.flags = PaddedProgress(std::move(line), levelCount);
@@ -176,25 +151,10 @@ void SaveProgress(const fs::path& programFolder, std::string_view name, std::str
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
     if (ec) fail(ec.message());
-
-    // A hidden temporary file in the same folder, so the rename below stays
-    // on one file system and the list of games never shows it.
-    std::string temporary = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) fail(ErrnoText());
-    (void)::fchmod(fd, 0644);  // mkstemp makes it private; progress files are plain files
-    const std::string content = std::string(flags) + "\r\n";
-    const bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
-    const std::string writeError = written ? std::string() : ErrnoText();
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-        ::unlink(temporary.c_str());
-        fail(written ? ErrnoText() : writeError);
-    }
-    if (::rename(temporary.c_str(), file.c_str()) != 0) {
-        const std::string why = ErrnoText();
-        ::unlink(temporary.c_str());
-        fail(why);
+    try {
+        WriteFileSafely(file, std::string(flags) + "\r\n");
+    } catch (const FileError& e) {
+        throw ProgressError(e.what());
     }
 }
 

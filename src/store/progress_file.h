@@ -14,11 +14,13 @@ namespace quendle {
 
 // Longest name a game may have, in characters.
 inline constexpr std::size_t kMaxGameNameLength = 64;
+// Longest file name the file system takes, in bytes of UTF-8.
+inline constexpr std::size_t kMaxFileNameBytes = 255;
 
 enum class GameNameProblem {
     None,              // usable (the empty name is the unnamed game)
     NotText,           // not valid UTF-8
-    TooLong,           // more than kMaxGameNameLength characters
+    TooLong,           // more than kMaxGameNameLength characters, or a file name above kMaxFileNameBytes
     PathSeparator,     // "/" or "\": would reach another folder
     DotName,           // ".", or holds "..": would reach another folder
     ControlCharacter,  // line ends, tabs and other invisible characters

@@ -33,6 +33,9 @@ Settings ReadSettings(QSettings& store) {
     Settings s;
     store.beginGroup(kSettingsGroup);
     s.LanguageIndex = ReadInt(store, "tongue", defaults.LanguageIndex);
+    // Any other value means English; kept in range so that switching the
+    // language never has to count past the largest int.
+    if (s.LanguageIndex < -1 || s.LanguageIndex > 1) s.LanguageIndex = 0;
     s.SoundOn = ReadBool(store, "sound", defaults.SoundOn);
     s.MusicOn = ReadBool(store, "music", defaults.MusicOn);
     s.BackgroundIndex = ReadInt(store, "back", defaults.BackgroundIndex);
@@ -43,7 +46,7 @@ Settings ReadSettings(QSettings& store) {
     return s;
 }
 
-void WriteSettings(QSettings& store, const Settings& s) {
+bool WriteSettings(QSettings& store, const Settings& s) {
     store.beginGroup(kSettingsGroup);
     store.setValue("sound", s.SoundOn);
     store.setValue("music", s.MusicOn);
@@ -53,6 +56,7 @@ void WriteSettings(QSettings& store, const Settings& s) {
     store.setValue("game", s.GameName);
     store.endGroup();
     store.sync();
+    return store.status() == QSettings::NoError;
 }
 
 int ClampLevel(int level, int levelCount) {

@@ -26,10 +26,13 @@ QSettings* OpenUserSettings();
 inline constexpr const char* kSettingsGroup = "V2/common";
 inline constexpr const char* kPlacementGroup = "V2/common/MainForm";
 
-// Reads every setting; a missing or malformed value gives its default, and a
-// background outside 0 .. 5 gives 0 (there is no such band to draw).
+// Reads every setting; a missing or malformed value gives its default, a
+// background outside 0 .. 5 gives 0 (there is no such band to draw) and a
+// language other than -1, 0 and 1 gives 0 (English).
 Settings ReadSettings(QSettings& store);
-void WriteSettings(QSettings& store, const Settings& settings);
+// Writes every setting and syncs the store; false when the store could not be
+// written (a folder in its place, a read-only or full disk).
+bool WriteSettings(QSettings& store, const Settings& settings);
 
 // The level to start with: the stored one, kept inside 1 .. levelCount.
 int ClampLevel(int level, int levelCount);

@@ -97,7 +97,7 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
     Board& board = game_->board();
     board.LevelCount = levelCount;
     board.LevelNumber = ClampLevel(settings_.LevelNumber, levelCount);
-    board.GameName = ToWindows1252(settings_.GameName);
+    board.GameName = BoardGameName(settings_.GameName);
 
     // Games and films are kept in the save folder, unless it lies on a disc.
     if (!IsOnDisc(saveFolder_.toStdString())) {
@@ -105,6 +105,14 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
         QDir(saveFolder_).mkpath("films");
     }
     startUpProblem_ = LoadGameProgress();
+    if (!settings_.GameName.isEmpty() && BoardGameName(settings_.GameName).empty())
+        startUpProblem_ = InLanguage(settings_.LanguageIndex,
+                                     "Der Name des Spiels in den Einstellungen ist nicht verwendbar (mehr als 64 "
+                                     "Zeichen oder Zeichen, die das Spiel nicht speichern kann). Es geht mit einem "
+                                     "unbenannten Spiel weiter; die Einstellung bleibt erhalten.",
+                                     "The game name in the settings cannot be used (more than 64 characters, or "
+                                     "characters the game cannot store). Play goes on with an unnamed game; the "
+                                     "setting is kept.");
 
     auto* central = new QWidget(this);
     central->setAutoFillBackground(true);
@@ -395,12 +403,18 @@ void TMainForm::FormClose() {
     settings_.MusicOn = music_.On();
     const Board& board = game_->board();
     settings_.LevelNumber = board.LevelNumber;
-    settings_.GameName = FromWindows1252(board.GameName);
-    WriteSettings(store_, settings_);
+    // A stored name the game could not take stays as it is while the game
+    // is unchanged.
+    if (board.GameName != BoardGameName(settings_.GameName)) settings_.GameName = FromWindows1252(board.GameName);
+    bool written = WriteSettings(store_, settings_);
     store_.beginGroup(kPlacementGroup);
     store_.setValue("geometry", saveGeometry());
     store_.endGroup();
     store_.sync();
+    written = written && store_.status() == QSettings::NoError;
+    if (!written)
+        ShowFileError("Die Einstellungen konnten nicht gespeichert werden:", "The settings could not be saved:",
+                      store_.fileName());
 }
 
 }  // namespace quendle

@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include "store/progress_file.h"
+
 namespace quendle {
 
 QString FromWindows1252(const std::string& bytes) {
@@ -24,6 +26,13 @@ std::string ToWindows1252(const QString& text) {
         }
     }
     return out;
+}
+
+std::string BoardGameName(const QString& storedName) {
+    // Checked before the work: no usable name is this long.
+    if (storedName.size() > 2 * static_cast<qsizetype>(kMaxGameNameLength)) return {};
+    std::string bytes = ToWindows1252(storedName);
+    return FromWindows1252(bytes) == storedName ? bytes : std::string();
 }
 
 }  // namespace quendle

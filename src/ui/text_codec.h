@@ -11,4 +11,9 @@ QString FromWindows1252(const std::string& bytes);
 // Characters that Windows-1252 cannot hold become '?'.
 std::string ToWindows1252(const QString& text);
 
+// The game name the board takes for a stored name: empty (an unnamed game)
+// when Windows-1252 cannot hold it, so the stored name is never replaced by
+// one with '?' in it.
+std::string BoardGameName(const QString& storedName);
+
 }  // namespace quendle

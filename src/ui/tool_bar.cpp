@@ -1,5 +1,6 @@
 #include "ui/tool_bar.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "ui/dialog_pictures.h"
@@ -11,6 +12,7 @@ namespace {
 constexpr QRgb kToolboxColour = qRgb(29, 29, 29);
 constexpr QRgb kDigitColour = qRgb(254, 201, 18);
 constexpr QRgb kSolvedDigitColour = qRgb(96, 220, 80);
+constexpr int kDigitPixelSize = 25;
 
 }  // namespace
 
@@ -58,7 +60,7 @@ QLabel* ToolBar::Label(const QRect& geometry, Qt::Alignment alignment) {
     label->setGeometry(geometry);
     label->setAlignment(alignment);
     QFont font("Zozozor");
-    font.setPixelSize(25);
+    font.setPixelSize(kDigitPixelSize);
     label->setFont(font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor(kDigitColour));
@@ -73,7 +75,16 @@ void ToolBar::SetBackgroundIndex(int index) {
 }
 
 void ToolBar::ShowLevelDigits(int levelNumber) {
-    LevelLabel100->setText(QString::number(levelNumber / 100));
+    // A collection of 1000 levels or more puts its leading digits in the
+    // hundreds box too, in a smaller font, so every digit shows whole.
+    const QString leading = QString::number(levelNumber / 100);
+    QFont font = LevelLabel100->font();
+    font.setPixelSize(kDigitPixelSize);
+    const int room = leading.size() > 1 ? LevelLabel100->width() - 6 : LevelLabel100->width();  // a gap before the tens
+    while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(leading) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    LevelLabel100->setFont(font);
+    LevelLabel100->setText(leading);
     LevelLabel10->setText(QString::number(levelNumber % 100 / 10));
     LevelLabel1->setText(QString::number(levelNumber % 10));
 }

@@ -86,5 +86,17 @@ TEST_F(LevelFileOnDisk, ReportsMissingAndUnreadableFiles) {
     }
 }
 
+TEST_F(LevelFileOnDisk, RefusesALineAboveTheLimitBeforeDecipheringIt) {
+    const std::string line = cipher_.Encipher("NFirst") + "\r\n" + std::string(kMaxLevelLineBytes + 1, 'x') + "\r\n";
+    try {
+        ReadLevelFile(Write("qndl.dat", line), cipher_);
+        FAIL() << "accepted";
+    } catch (const LevelError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("line 2: longer than the 65536 bytes a line may have"), std::string::npos) << message;
+        EXPECT_LT(message.size(), 300u);
+    }
+}
+
 }  // namespace
 }  // namespace quendle

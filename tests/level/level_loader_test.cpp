@@ -267,5 +267,36 @@ TEST(LoadLevel, PlainSourceLineNumbersAppearInMessages) {
     }
 }
 
+TEST(LoadLevel, QuotesABadLineShortAndWithItsControlBytesEscaped) {
+    // A crafted line must neither flood the message nor drive a terminal.
+    const std::string bad = "B\x1b[" + std::string(100000, 'x') + "\x07";
+    Board board;
+    LevelRandom random(1);
+    try {
+        LoadLevel(board, test::PlainFile({"NA", "F  ", bad}), 1, random);
+        FAIL() << "accepted";
+    } catch (const LevelError& e) {
+        const std::string message = e.what();
+        EXPECT_LT(message.size(), 300u);
+        EXPECT_EQ(message.find('\x1b'), std::string::npos);
+        EXPECT_NE(message.find("'\\x1b[' is not a valid integer value: \"B\\x1b[xxx"), std::string::npos) << message;
+        EXPECT_NE(message.find("x\xE2\x80\xA6\""), std::string::npos) << message;
+    }
+}
+
+TEST(LoadLevel, AnIndexBuiltOnceLoadsEveryLevelAsWithout) {
+    const LevelFile file = test::PlainFile({"NA", "F D", "B0000", "C0100", "NB", "F  D", "B0100", "C0000"});
+    const LevelIndex index = IndexLevels(file);
+    ASSERT_EQ(index.Count(), 2);
+    for (int level = 1; level <= 2; ++level) {
+        Board indexed, plain;
+        LevelRandom r1(3), r2(3);
+        LoadLevel(indexed, file, index, level, r1);
+        LoadLevel(plain, file, level, r2);
+        EXPECT_EQ(indexed.LevelName, plain.LevelName);
+        EXPECT_EQ(indexed.ObjectGrid, plain.ObjectGrid);
+    }
+}
+
 }  // namespace
 }  // namespace quendle

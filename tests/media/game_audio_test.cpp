@@ -3,6 +3,7 @@
 // MIDI files beside the game.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -81,12 +82,15 @@ TEST_F(GameSoundsTest, WithoutAnOutputDeviceNothingIsPlayed) {
 TEST_F(GameSoundsTest, MissingOrUnplayableWaveIsReportedAndStaysSilent) {
     fs::remove(folder_.path() / "turn.wav");
     folder_.Write("sink.wav", 3);  // too short for the device
+    fs::remove(folder_.path() / "push.wav");
+    ASSERT_EQ(::mkfifo((folder_.path() / "push.wav").c_str(), 0600), 0);  // would block an ordinary read
     RecordingAudioDevice device;
     GameSounds sounds(device);
     const auto problems = sounds.Load(folder_.path());
-    ASSERT_EQ(problems.size(), 2u);
+    ASSERT_EQ(problems.size(), 3u);
     EXPECT_NE(problems[0].find("turn.wav"), std::string::npos);
-    EXPECT_NE(problems[1].find("sink.wav"), std::string::npos);
+    EXPECT_NE(problems[1].find("push.wav': not a regular file"), std::string::npos) << problems[1];
+    EXPECT_NE(problems[2].find("sink.wav"), std::string::npos);
     device.Take();
     sounds.PlaySound(3, true);
     sounds.PlaySound(7, true);

@@ -42,6 +42,12 @@ protected:
     fs::path folder_;
 };
 
+std::string Repeated(const std::string& text, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i) out += text;
+    return out;
+}
+
 TEST(GameName, UsableAndUnusableNames) {
     struct Case {
         std::string name;
@@ -56,6 +62,10 @@ TEST(GameName, UsableAndUnusableNames) {
         {std::string(kMaxGameNameLength, 'x'), GameNameProblem::None},
         {std::string(kMaxGameNameLength + 1, 'x'), GameNameProblem::TooLong},
         {std::string(kMaxGameNameLength, 'x') + "ä", GameNameProblem::TooLong},
+        // The file system counts the bytes of "<name>.qns": at most 255.
+        {Repeated("\U0001D11E", 62), GameNameProblem::None},
+        {Repeated("\U0001D11E", 63), GameNameProblem::TooLong},
+        {Repeated("\U0001D11E", kMaxGameNameLength), GameNameProblem::TooLong},
         {"../Blue", GameNameProblem::PathSeparator},
         {"games/Blue", GameNameProblem::PathSeparator},
         {"/etc/passwd", GameNameProblem::PathSeparator},
@@ -71,6 +81,12 @@ TEST(GameName, UsableAndUnusableNames) {
         {"\xC0\xAF", GameNameProblem::NotText},  // an overlong "/"
     };
     for (const Case& c : cases) EXPECT_EQ(CheckGameName(c.name), c.problem) << c.name;
+}
+
+TEST_F(ProgressFile, TheLongestUsableNameCanBeSaved) {
+    const std::string name = Repeated("\U0001D11E", 62);
+    SaveProgress(folder_, name, "1");
+    EXPECT_EQ(LoadProgress(folder_, name, 1).status, LoadedProgress::Status::Read);
 }
 
 TEST(GameName, EveryProblemIsExplainedInBothLanguages) {

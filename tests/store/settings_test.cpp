@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -70,6 +71,39 @@ TEST(ClampLevel, KeepsTheLevelInsideTheFile) {
     EXPECT_EQ(ClampLevel(-5, 6), 1);
     EXPECT_EQ(ClampLevel(7, 6), 6);
     EXPECT_EQ(ClampLevel(3, 6), 3);
+}
+
+TEST_F(SettingsStore, ALanguageOutOfRangeIsEnglish) {
+    // Switching the language adds one: a stored largest int must not overflow.
+    const struct {
+        const char* stored;
+        int language;
+    } cases[] = {{"-1", -1}, {"0", 0}, {"1", 1}, {"2", 0}, {"-2", 0}, {"2147483647", 0}, {"-2147483648", 0}};
+    for (const auto& c : cases) {
+        {
+            QSettings store(Path(), QSettings::IniFormat);
+            store.setValue(QString(kSettingsGroup) + "/tongue", c.stored);
+        }
+        QSettings store(Path(), QSettings::IniFormat);
+        EXPECT_EQ(ReadSettings(store).LanguageIndex, c.language) << c.stored;
+    }
+}
+
+TEST_F(SettingsStore, AGameNameOfAnyLettersIsKeptExactly) {
+    Settings written;
+    written.GameName = QString::fromUtf8("Игра \xF0\x9D\x84\x9E \xE6\xBC\xA2");
+    {
+        QSettings store(Path(), QSettings::IniFormat);
+        ASSERT_TRUE(WriteSettings(store, written));
+    }
+    QSettings store(Path(), QSettings::IniFormat);
+    EXPECT_EQ(ReadSettings(store).GameName, written.GameName);
+}
+
+TEST_F(SettingsStore, AStoreThatCannotBeWrittenIsReported) {
+    QDir(dir_.path()).mkpath("quendle.ini");  // a folder where the file belongs
+    QSettings store(Path(), QSettings::IniFormat);
+    EXPECT_FALSE(WriteSettings(store, Settings()));
 }
 
 }  // namespace

@@ -115,5 +115,22 @@ TEST(GameLevelFile, LoadsEveryLevel) {
     }
 }
 
+TEST_F(LevelCommands, MessagesQuoteBadLinesShortWithControlBytesEscaped) {
+    // A crafted file must neither flood the terminal nor drive it.
+    WriteFile(Path("bad.txt"), "NA\nF  D\nB\x1b]0;owned\x07" + std::string(10'000, 'x') + "\nC0000\n");
+    const auto show = RunTool({"show", Path("bad.txt"), "1"});
+    EXPECT_EQ(show.status, 1);
+    EXPECT_LT(show.err.size(), 500u);
+    EXPECT_EQ(show.err.find('\x1b'), std::string::npos) << show.err;
+    EXPECT_NE(show.err.find("\"B\\x1b]0;owned\\x07xxx"), std::string::npos) << show.err;
+
+    std::string wide = "Title: \x1b[2J" + std::string(500, 'T') + "\n";
+    WriteFile(Path("wide.xsb"), "#" + std::string(40, ' ') + "#\n#@$.#\n" + wide);
+    const auto import = RunTool({"import-xsb", Path("wide.xsb")});
+    EXPECT_EQ(import.status, 1);
+    EXPECT_EQ(import.err.find('\x1b'), std::string::npos) << import.err;
+    EXPECT_LT(import.err.size(), 600u) << import.err;
+}
+
 }  // namespace
 }  // namespace quendle

@@ -418,5 +418,34 @@ TEST_F(MainFormGames, WithASaveFolderGamesAndFilmsLiveThereAlone) {
     EXPECT_FALSE(std::filesystem::exists(Path("games")));
 }
 
+TEST_F(MainFormGames, AStoredNameTheGameCannotHoldIsKeptAsItIs) {
+    // Windows-1252 cannot hold these letters; a name of 2 MB is no name at all.
+    for (const QString& stored : {QString::fromUtf8("Игра"), QString(2'000'000, QChar('n'))}) {
+        auto form = Open(stored);
+        QString text;
+        script_.Then<QMessageBox>(Note(&text));
+        Show(*form);
+        EXPECT_TRUE(text.contains("The game name in the settings cannot be used")) << text.toStdString();
+        EXPECT_EQ(form->Game().board().GameName, "");  // plays as an unnamed game
+        script_.Then<TYesNoDlg>(Answer(true)).Then<TSaveGameDlg>(Cancel());
+        EXPECT_TRUE(form->close());
+        form.reset();
+        store_.reset();
+        QSettings written(SettingsPath(), QSettings::IniFormat);
+        EXPECT_TRUE(written.value("V2/common/game").toString() == stored) << stored.left(20).toStdString();
+    }
+}
+
+TEST_F(MainFormGames, SettingsThatCannotBeWrittenAreReportedOnce) {
+    auto form = Open();
+    Show(*form);
+    std::filesystem::remove(SettingsPath().toStdString());
+    std::filesystem::create_directories(SettingsPath().toStdString());  // a folder in the file's place
+    QString text;
+    script_.Then<TYesNoDlg>(Answer(true)).Then<TSaveGameDlg>(Cancel()).Then<QMessageBox>(Note(&text));
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(text.contains("The settings could not be saved")) << text.toStdString();
+}
+
 }  // namespace
 }  // namespace quendle

@@ -4,6 +4,7 @@
 //   quendle-art OUTDIR                  write all pictures below OUTDIR
 //   quendle-art --contact-sheet OUT.png one overview picture of them all
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 
 #include "catalogue.h"
 #include "contact_sheet.h"
+#include "level/safe_file.h"
 
 namespace {
 
@@ -31,10 +33,20 @@ bool Save(QImage image, const QString& path) {
         std::cerr << "quendle-art: cannot create the folder for " << path.toStdString() << "\n";
         return false;
     }
-    QImageWriter writer(path, "png");
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
     if (!writer.write(image)) {
-        std::cerr << "quendle-art: cannot write " << path.toStdString() << ": "
-                  << writer.errorString().toStdString() << "\n";
+        std::cerr << "quendle-art: cannot draw " << path.toStdString() << ": " << writer.errorString().toStdString()
+                  << "\n";
+        return false;
+    }
+    try {
+        quendle::WriteFileSafely(path.toStdString(),
+                                 std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+    } catch (const quendle::FileError& e) {
+        std::cerr << "quendle-art: " << e.what() << "\n";
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 // Each scene is a few panels of a small board (before and after a move),
 // drawn with plain shapes so that the help explains the pieces clearly.
 
+#include <QBuffer>
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "level/safe_file.h"
 #include "scene.h"
 
 namespace {
@@ -258,8 +260,17 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder, error);
     for (const Scene& scene : quendle::helppictures::HelpScenes()) {
         const auto path = folder / scene.file;
-        if (!DrawScene(scene).save(QString::fromStdString(path.string()), "PNG")) {
-            std::fprintf(stderr, "quendle-help-pictures: cannot write %s\n", path.c_str());
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!DrawScene(scene).save(&buffer, "PNG")) {
+            std::fprintf(stderr, "quendle-help-pictures: cannot draw %s\n", path.c_str());
+            return 1;
+        }
+        try {
+            quendle::WriteFileSafely(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+        } catch (const quendle::FileError& e) {
+            std::fprintf(stderr, "quendle-help-pictures: %s\n", e.what());
             return 1;
         }
     }

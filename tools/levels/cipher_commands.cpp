@@ -10,6 +10,7 @@
 #include "level/chiffre.h"
 #include "level/level_error.h"
 #include "level/level_loader.h"
+#include "level/safe_file.h"
 
 namespace quendle::tool {
 namespace {
@@ -43,19 +44,20 @@ int Decipher(const Args& args) { return TransformStandardInput(args, -1); }
 int Pack(const Args& args) {
     if (args.size() != 2) throw UsageError{"pack takes PLAIN and OUT"};
     const LevelFile plain = ReadPlainLevelText(args[0]);
-    const int count = CountLevels(plain);
+    const LevelIndex index = IndexLevels(plain);
+    const int count = index.Count();
     if (count == 0) throw LevelError(plain.name + ": no level in it (a level begins with an N line)");
     // Every level must load, so a broken level never reaches the game.
     Board board;
     LevelRandom random(1);
-    for (int level = 1; level <= count; ++level) LoadLevel(board, plain, level, random);
+    for (int level = 1; level <= count; ++level) LoadLevel(board, plain, index, level, random);
 
     TChiffre cipher;
     cipher.Init("", kLevelFileKey);
     std::string text;
     for (const std::string& line : plain.lines) text += cipher.Encipher(line) + "\r\n";
     text += "\r\n";  // the reader stops at the end of the file before reading a last line
-    WriteFileAtomically(args[1], text);
+    WriteFileSafely(args[1], text, args[0]);
     return 0;
 }
 

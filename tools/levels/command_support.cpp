@@ -1,10 +1,11 @@
 #include "command_support.h"
 
 #include <charconv>
-#include <fstream>
 
 #include "level/chiffre.h"
 #include "level/level_error.h"
+#include "level/message_text.h"
+#include "level/safe_file.h"
 
 namespace quendle::tool {
 
@@ -12,7 +13,7 @@ int ParseInt(const std::string& text, std::string_view what) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        throw UsageError{std::string(what) + " must be a whole number, not '" + text + "'"};
+        throw UsageError{std::string(what) + " must be a whole number, not '" + QuoteForMessage(text) + "'"};
     return value;
 }
 
@@ -24,8 +25,9 @@ LevelFile ReadGameLevelFile(const std::filesystem::path& path) {
 
 LevelFile ReadPlainLevelText(const std::filesystem::path& path) {
     LevelFile file;
-    file.name = path.string();
+    file.name = PathForMessage(path);
     const std::vector<std::string> lines = SplitLines(ReadWholeFile(path));
+    RequireShortLines(lines, kMaxLevelLineBytes, file.name);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty() || lines[i][0] == ';') continue;
         file.lines.push_back(lines[i]);
@@ -36,30 +38,6 @@ LevelFile ReadPlainLevelText(const std::filesystem::path& path) {
 
 LevelFile ReadAnyLevelFile(const std::filesystem::path& path) {
     return path.extension() == ".txt" ? ReadPlainLevelText(path) : ReadGameLevelFile(path);
-}
-
-void WriteFileAtomically(const std::filesystem::path& path, const std::string& text) {
-    std::filesystem::path temporary = path;
-    temporary += ".partial";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) throw LevelError("Cannot write '" + temporary.string() + "'");
-        out << text;
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            throw LevelError("Cannot write '" + temporary.string() + "'");
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        throw LevelError("Cannot write '" + path.string() + "': " + ec.message());
-    }
 }
 
 }  // namespace quendle::tool

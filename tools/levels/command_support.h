@@ -30,9 +30,4 @@ LevelFile ReadPlainLevelText(const std::filesystem::path& path);
 // otherwise the game's enciphered file.
 LevelFile ReadAnyLevelFile(const std::filesystem::path& path);
 
-// Writes the whole text to a temporary file beside `path` and renames it over
-// `path`, so a failure never leaves a half-written file.
-void WriteFileAtomically(const std::filesystem::path& path, const std::string& text);
-
-
 }  // namespace quendle::tool

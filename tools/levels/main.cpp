@@ -1,5 +1,8 @@
 // quendle-levels: reads, writes and checks the game's level files.
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -44,6 +47,20 @@ void PrintUsage(std::ostream& out) {
     for (const Command& c : kCommands) out << "  " << c.name << ' ' << c.arguments << '\n';
 }
 
+// Output that did not reach its file (a full disk, a closed pipe) is a
+// failure, not a success: flushed and closed here, and checked.
+int FinishOutput(std::string_view name, int status) {
+    errno = 0;
+    const bool flushed = static_cast<bool>(std::cout.flush());
+    const int flushError = errno;
+    const bool closed = std::fflush(stdout) == 0 && std::fclose(stdout) == 0;
+    if (flushed && closed) return status;
+    const int error = flushError != 0 ? flushError : errno;
+    std::cerr << "quendle-levels " << name << ": cannot write the output"
+              << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << '\n';
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -61,7 +78,7 @@ int main(int argc, char* argv[]) {
         if (command.name != name) continue;
         const Args args(argv + 2, argv + argc);
         try {
-            return command.run(args);
+            return FinishOutput(name, command.run(args));
         } catch (const quendle::tool::UsageError& e) {
             std::cerr << "quendle-levels " << name << ": " << e.message << '\n';
             PrintUsage(std::cerr);

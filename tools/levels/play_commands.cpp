@@ -7,6 +7,7 @@
 #include "level/level_error.h"
 #include "level/level_loader.h"
 #include "level/level_texts.h"
+#include "level/message_text.h"
 #include "play/level_completion.h"
 #include "play/move_letters.h"
 
@@ -31,13 +32,14 @@ int Play(const Args& args) {
 int Verify(const Args& args) {
     if (args.size() != 1) throw UsageError{"verify takes FILE"};
     const LevelFile file = ReadAnyLevelFile(args[0]);
-    const int count = CountLevels(file);
+    const LevelIndex index = IndexLevels(file);
+    const int count = index.Count();
     int verified = 0, failed = 0;
     for (int level = 1; level <= count; ++level) {
         Board board;
         LevelRandom random(1);
         try {
-            LoadLevel(board, file, level, random);
+            LoadLevel(board, file, index, level, random);
         } catch (const LevelError& e) {
             std::cout << "level " << level << ": cannot be loaded: " << e.what() << '\n';
             ++failed;
@@ -52,8 +54,9 @@ int Verify(const Args& args) {
             continue;
         }
         ++failed;
-        std::cout << "level " << level << " \"" << board.LevelName << "\": not solved after its stored solution ("
-                  << record.size() << " of " << board.StoredSolution.size() << " letters took effect)\n";
+        std::cout << "level " << level << " \"" << QuoteForMessage(board.LevelName)
+                  << "\": not solved after its stored solution (" << record.size() << " of "
+                  << board.StoredSolution.size() << " letters took effect)\n";
     }
     if (failed > 0) return 1;
     std::cout << verified << (verified == 1 ? " level" : " levels") << " verified\n";

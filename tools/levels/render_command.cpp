@@ -1,5 +1,6 @@
 // render: a level as the play field shows it, into a PNG, without a window.
 
+#include <QBuffer>
 #include <QImage>
 #include <charconv>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include "command_support.h"
 #include "commands.h"
 #include "level/level_loader.h"
+#include "level/safe_file.h"
 #include "pieces/background_sheet.h"
 #include "pieces/picture_containers.h"
 #include "pieces/play_field.h"
@@ -97,8 +99,12 @@ int Render(const Args& args) {
     field.SetBackgroundIndex(background);
     field.SetUpBoard(board, size);
     field.FormPaint(board);
-    if (!field.Canvas().save(QString::fromStdString(positional[2]), "PNG"))
-        throw std::runtime_error("Cannot write '" + positional[2] + "'");
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!field.Canvas().save(&buffer, "PNG")) throw std::runtime_error("Cannot make the picture");
+    WriteFileSafely(positional[2], std::string_view(png.constData(), static_cast<std::size_t>(png.size())),
+                    positional[0]);
     return 0;
 }
 

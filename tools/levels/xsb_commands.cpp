@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "level/level_error.h"
 #include "level/level_loader.h"
+#include "level/message_text.h"
 #include "xsb_format.h"
 
 namespace quendle::tool {
@@ -27,8 +28,9 @@ int ImportXsb(const Args& args) {
             for (const std::string& line : plain) std::cout << line << '\n';
             ++imported;
         } catch (const LevelError& e) {
-            std::cerr << "quendle-levels import-xsb: " << args[0] << ", level " << i + 1 << " \"" << level.title
-                      << "\" (line " << level.firstLine << "): left out: " << e.what() << '\n';
+            std::cerr << "quendle-levels import-xsb: " << args[0] << ", level " << i + 1 << " \""
+                      << QuoteForMessage(level.title) << "\" (line " << level.firstLine << "): left out: " << e.what()
+                      << '\n';
         }
     }
     std::cout.flush();

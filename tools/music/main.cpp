@@ -7,8 +7,9 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
+#include <string_view>
 
+#include "level/safe_file.h"
 #include "tunes.h"
 
 int main(int argc, char** argv) {
@@ -22,13 +23,8 @@ int main(int argc, char** argv) {
         for (const auto& tune : quendle::music::Tunes()) {
             const auto bytes = quendle::music::ComposeMidi(tune);
             const auto path = folder / tune.file;
-            std::ofstream out(path, std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-            out.close();
-            if (!out) {
-                std::fprintf(stderr, "quendle-music: cannot write %s\n", path.c_str());
-                return 1;
-            }
+            // Throws, naming the file, when it cannot be written; the old file stays.
+            quendle::WriteFileSafely(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quendle-music: %s\n", e.what());
