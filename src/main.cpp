@@ -59,6 +59,7 @@ int main(int argc, char* argv[]) {
     if (!quitSignals.Problem().isEmpty()) qWarning("%s", qPrintable(quitSignals.Problem()));
     QObject::connect(&quitSignals, &quendle::QuitSignals::Received, &window, [&window] {
         window.EndWithoutQuestions();
+        window.close();
         QApplication::exit(0);
     });
     window.show();

@@ -73,7 +73,12 @@ SdlAudioDevice::~SdlAudioDevice() {
         Mix_CloseAudio();
         Mix_Quit();
     }
-    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (sdlStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // Only the whole shutdown lets go of the D-Bus connection SDL opened
+        // for the sound thread's priority.
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    }
 }
 
 bool SdlAudioDevice::LoadWave(int slot, std::span<const std::uint8_t> bytes) {

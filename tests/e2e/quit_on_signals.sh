@@ -15,9 +15,13 @@ if [ "${3:-}" = openbox ]; then
   sleep 1
 fi
 
+# The time is the game's: a sanitizer build's leak scan at exit (seconds on a
+# busy machine) is left to the unit tests, and the system D-Bus library's
+# buffers it would report here are not the game's either.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 # SDL's audio starts even without a sound card, and with it the handlers
 # that used to swallow the signals.
-export SDL_AUDIODRIVER=dummy
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER-dummy}
 level_count=$("$work/game/quendle-levels" count "$work/game/qndl.dat")
 ini="$XDG_CONFIG_HOME/Mossvane/Quendle.ini"
 expected=$(printf '1%0*d' $((level_count - 1)) 0)
@@ -30,7 +34,7 @@ run_and_signal() {  # signal, whether to open the quit question first
   pid=$!
   local main
   main=$(wait_for_window 'Game:  Blue')
-  sleep 0.5
+  sleep "${SETTLE:-0.5}"
   if [ "$2" = question ]; then
     eval "$(xdotool getwindowgeometry --shell "$main")"
     click_in "$main" $((WIDTH - 52 + 25)) 30
