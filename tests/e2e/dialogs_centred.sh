@@ -16,6 +16,9 @@ if [ "${3:-}" = openbox ]; then
   sleep 1
 fi
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER-dummy}
+# The system D-Bus library keeps buffers a sanitizer build reports as leaks
+# at every exit; the exit status checked below is the game's own.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 # Outer frame of a window: its client area widened by the frame the window
 # manager drew around it (none without a window manager).
@@ -114,4 +117,8 @@ settle
 import -window root "$shots/2-information-after-move.png"
 xdotool windowfocus --sync "$info" 2>/dev/null || true
 xdotool key Escape
+# Ended here, so that it writes nothing while its folder is removed.
+kill -TERM "$pid"
+wait "$pid" || fail "the game did not end cleanly"
+pid=
 echo "PASSED: $checks dialog positions"
