@@ -27,7 +27,9 @@ QToolButton* NavigationButton(QWidget* parent, QStyle::StandardPixmap icon) {
 HelpWindow::HelpWindow(QHelpEngine& engine, QWidget* parent)
     : QWidget(parent, Qt::Window), topics_(engine.contentWidget()) {
     setObjectName("HelpWindow");
-    resize(880, 640);
+    // The widest picture of the help (800 pixels) fits beside the list of
+    // topics, so no page needs scrolling sideways.
+    resize(1120, 700);
 
     BackButton = NavigationButton(this, QStyle::SP_ArrowBack);
     ForwardButton = NavigationButton(this, QStyle::SP_ArrowForward);
@@ -43,7 +45,7 @@ HelpWindow::HelpWindow(QHelpEngine& engine, QWidget* parent)
     splitter->addWidget(topics_);  // the splitter owns the list from now on
     splitter->addWidget(browser_);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({250, 630});
+    splitter->setSizes({230, 890});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);

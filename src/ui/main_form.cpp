@@ -12,6 +12,7 @@
 
 #include "level/level_texts.h"
 #include "media/help_display.h"
+#include "media/help_window.h"
 #include "store/film_file.h"
 #include "ui/info_dialog.h"
 #include "ui/load_film_dialog.h"
@@ -326,7 +327,13 @@ void TMainForm::BackgroundChanged() {
 
 void TMainForm::RulesBtnClick() {
     const int l = settings_.LanguageIndex;
+    const bool firstTime = help_->Window() == nullptr;
     const HelpDisplay::Failure failure = help_->ShowTopic(HelpDisplay::TopicFor(l), l);
+    if (firstTime && help_->Window() != nullptr) {
+        // The size the player gave the help window last time.
+        const QSize size = store_.value(QString(kPlacementGroup) + "/help-size").toSize();
+        if (size.isValid()) help_->Window()->resize(size);
+    }
     if (failure != HelpDisplay::Failure::None) yesNo_->AskText(kTextMessage, help_->FailureText(failure, l));
 }
 
@@ -392,6 +399,7 @@ void TMainForm::WriteSettingsAndPlacement() {
     WriteSettings(store_, settings_);
     store_.beginGroup(kPlacementGroup);
     store_.setValue("geometry", saveGeometry());
+    if (const HelpWindow* help = help_->Window()) store_.setValue("help-size", help->size());
     store_.endGroup();
     store_.sync();
 }
