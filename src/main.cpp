@@ -16,6 +16,7 @@
 #include "store/settings.h"
 #include "ui/dialog_pictures.h"
 #include "ui/main_form.h"
+#include "ui/quit_signals.h"
 #include "ui/start_checks.h"
 
 namespace {
@@ -61,6 +62,14 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<QSettings> store(quendle::OpenUserSettings());
     quendle::TMainForm window(folder, *store, levels.levelCount, pictures, &audio,
                               QString::fromStdString(folders.saves.string()));
+    // Logout, kill and Ctrl+C end the game as closing it does, without questions.
+    quendle::QuitSignals quitSignals;
+    if (!quitSignals.Problem().isEmpty()) qWarning("%s", qPrintable(quitSignals.Problem()));
+    QObject::connect(&quitSignals, &quendle::QuitSignals::Received, &window, [&window] {
+        window.EndWithoutQuestions();
+        window.close();
+        QApplication::exit(0);
+    });
     window.show();
     return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 
 namespace quendle {
@@ -25,11 +26,15 @@ public:
 
     // Opens a MIDI file without playing it; false when it cannot be played.
     virtual bool OpenMusic(const std::filesystem::path& file) = 0;
-    // Plays the open tune once, from its start when it has ended.
+    // Plays the open tune from its start, over and over: the tunes end on
+    // their last bar, so each repeat follows without a pause.
     virtual void PlayMusic() = 0;
     virtual void StopMusic() = 0;
     virtual void CloseMusic() = 0;
     virtual bool MusicPlaying() const = 0;
+    // `ended` runs whenever the music has stopped, also when it was stopped
+    // on purpose; it may run on the sound thread. An empty one removes it.
+    virtual void SetMusicEnded(std::function<void()> ended) { (void)ended; }
 
 protected:
     AudioDevice() = default;

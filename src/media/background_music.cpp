@@ -39,7 +39,7 @@ bool BackgroundMusic::OpenCurrent() {
 }
 
 void BackgroundMusic::KeepPlaying() {
-    if (available_ && on_ && !device_.MusicPlaying()) device_.PlayMusic();
+    if (available_ && on_ && !stopped_ && !device_.MusicPlaying()) device_.PlayMusic();
 }
 
 void BackgroundMusic::Cycle() {

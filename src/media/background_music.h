@@ -24,13 +24,20 @@ public:
     // player's setting.
     void Start(const std::filesystem::path& folder, bool musicOn);
 
-    // Every timer tick: music that is on and not playing starts (again) from
-    // the beginning.
+    // Once the window is up, and whenever the device tells that the music
+    // has ended: music that is on and not playing starts (again) from the
+    // beginning.
     void KeepPlaying();
 
     // The music button: on -> off; off -> on with the next file, after the
     // last one with the first again.
     void Cycle();
+
+    // Silences the music for good without switching it off: the game is ending.
+    void Stop() {
+        stopped_ = true;
+        device_.StopMusic();
+    }
 
     bool Available() const { return available_; }
     bool On() const { return on_; }
@@ -46,6 +53,7 @@ private:
     std::size_t current_ = 0;
     bool available_ = false;
     bool on_ = true;
+    bool stopped_ = false;
 };
 
 }  // namespace quendle

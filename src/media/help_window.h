@@ -19,7 +19,7 @@ public:
     explicit HelpWindow(QHelpEngine& engine, QWidget* parent = nullptr);
 
     // Shows `page`; home leads back to `start`. The window's own buttons
-    // speak the language.
+    // and its list of topics speak the language.
     void Open(const QUrl& page, const QUrl& start, int languageIndex);
 
     HelpBrowser& Browser() { return *browser_; }
@@ -27,10 +27,13 @@ public:
 
 private:
     void MarkTopic(const QUrl& page);
+    // The list shows the book of the window's language only.
+    void ShowOnlyTheLanguage();
 
     QHelpContentWidget* topics_;
     HelpBrowser* browser_;
     QUrl start_;
+    int languageIndex_ = 0;
 };
 
 }  // namespace quendle

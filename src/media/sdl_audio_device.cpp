@@ -8,6 +8,13 @@
 namespace quendle {
 namespace {
 
+// The mixer's end-of-music hook takes no context: one device at a time.
+std::function<void()> musicEnded;
+
+extern "C" void CallMusicEnded() {
+    if (musicEnded) musicEnded();
+}
+
 constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferSamples = 1024;  // about 23 ms: a step's sound starts with its first frame
@@ -32,6 +39,9 @@ std::filesystem::path FindSoundFont() {
 }
 
 SdlAudioDevice::SdlAudioDevice() {
+    // The game ends on SIGTERM and SIGINT itself; SDL's own handlers would
+    // swallow them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         problem_ = std::string("no sound: ") + SDL_GetError();
         return;
@@ -53,6 +63,8 @@ SdlAudioDevice::SdlAudioDevice() {
 
 SdlAudioDevice::~SdlAudioDevice() {
     if (open_) {
+        Mix_HookMusicFinished(nullptr);
+        musicEnded = nullptr;
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
         if (music_ != nullptr) Mix_FreeMusic(music_);
@@ -61,7 +73,12 @@ SdlAudioDevice::~SdlAudioDevice() {
         Mix_CloseAudio();
         Mix_Quit();
     }
-    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (sdlStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // Only the whole shutdown lets go of the D-Bus connection SDL opened
+        // for the sound thread's priority.
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    }
 }
 
 bool SdlAudioDevice::LoadWave(int slot, std::span<const std::uint8_t> bytes) {
@@ -101,7 +118,18 @@ bool SdlAudioDevice::OpenMusic(const std::filesystem::path& file) {
 }
 
 void SdlAudioDevice::PlayMusic() {
-    if (music_ != nullptr) Mix_PlayMusic(music_, 1);
+    // -1: the player itself starts again at the end of the last bar, with no
+    // wait for the last notes to die away.
+    if (music_ != nullptr) Mix_PlayMusic(music_, -1);
+}
+
+void SdlAudioDevice::SetMusicEnded(std::function<void()> ended) {
+    if (!open_) return;
+    // The hook is switched off while the callback changes: the mixer calls it
+    // from its own thread, and Mix_HookMusicFinished waits for that thread.
+    Mix_HookMusicFinished(nullptr);
+    musicEnded = std::move(ended);
+    if (musicEnded) Mix_HookMusicFinished(CallMusicEnded);
 }
 
 void SdlAudioDevice::StopMusic() {

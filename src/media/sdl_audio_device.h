@@ -36,6 +36,7 @@ public:
     void StopMusic() override;
     void CloseMusic() override;
     bool MusicPlaying() const override;
+    void SetMusicEnded(std::function<void()> ended) override;
 
 private:
     static constexpr int kSlots = 16;

@@ -144,7 +144,10 @@ LoadedProgress LoadProgress(const fs::path& programFolder, std::string_view name
 }
 
 void SaveProgress(const fs::path& programFolder, std::string_view name, std::string_view flags) {
-    const fs::path file = ProgressFilePath(programFolder, name);
+    WriteProgressFile(ProgressFilePath(programFolder, name), flags);
+}
+
+void WriteProgressFile(const fs::path& file, std::string_view flags) {
     const auto fail = [&](const std::string& why) {
         throw ProgressError("Cannot write '" + file.string() + "': " + why);
     };

@@ -63,6 +63,9 @@ LoadedProgress LoadProgress(const std::filesystem::path& programFolder, std::str
 // file and the reason when the name is unusable or the file cannot be written.
 void SaveProgress(const std::filesystem::path& programFolder, std::string_view name, std::string_view flags);
 
+// The same for a progress file named by its path.
+void WriteProgressFile(const std::filesystem::path& file, std::string_view flags);
+
 // The names of the saved games in programFolder/games, sorted; files whose
 // names could not have been saved by the game are left out.
 std::vector<std::string> ListSavedGames(const std::filesystem::path& programFolder);

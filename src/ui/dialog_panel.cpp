@@ -39,9 +39,20 @@ void FitTextToWidth(QLabel& label) {
     label.setFont(font);
 }
 
+void PlaceDialog(QWidget& dialog, QPoint at) {
+    dialog.move(at);
+}
+
+QSize DialogFrameSize(const QWidget& dialog) {
+    // A hidden dialog's frame, as a window manager last reported it, can be
+    // stale or empty; the dialogs are borderless, so their frame is at least
+    // their own size.
+    return dialog.frameGeometry().size().expandedTo(dialog.size());
+}
+
 void CentreOverMainWindow(QWidget& dialog, const QWidget* mainWindow) {
     if (mainWindow == nullptr || !mainWindow->isVisible()) return;
-    dialog.move(DialogPosition(mainWindow->frameGeometry(), mainWindow->height(), dialog.frameGeometry().size()));
+    PlaceDialog(dialog, DialogPosition(mainWindow->frameGeometry(), mainWindow->height(), DialogFrameSize(dialog)));
 }
 
 }  // namespace quendle

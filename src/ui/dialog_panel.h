@@ -3,6 +3,7 @@
 // fills the dialog, a bevelled inner panel, Arial 16 bold texts.
 
 #include <QFont>
+#include <QPoint>
 #include <QRect>
 
 class QLabel;
@@ -23,6 +24,12 @@ QFont DialogFont();
 // Makes the label's font smaller until its one line fits the label's width:
 // where Arial is missing, a wider stand-in would cut the text off.
 void FitTextToWidth(QLabel& label);
+
+// Puts a dialog's frame at `at`; called before it is shown.
+void PlaceDialog(QWidget& dialog, QPoint at);
+
+// The size of a dialog with its frame, also while it is hidden.
+QSize DialogFrameSize(const QWidget& dialog);
 
 // Puts a dialog over the main window's client area, when the main window is shown.
 void CentreOverMainWindow(QWidget& dialog, const QWidget* mainWindow);

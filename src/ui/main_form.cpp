@@ -12,7 +12,9 @@
 
 #include "level/level_texts.h"
 #include "media/help_display.h"
+#include "media/help_window.h"
 #include "store/film_file.h"
+#include "ui/info_dialog.h"
 #include "ui/load_film_dialog.h"
 #include "ui/load_game_dialog.h"
 #include "ui/messages.h"
@@ -86,6 +88,12 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
             qWarning("%s", problem.c_str());
     }
     music_.Start(programFolder.toStdString(), settings_.MusicOn);
+    // The mixer tells from its own thread that the music ended; the answer is
+    // given here, in the window's thread.
+    audio_.SetMusicEnded([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { if (!closing_) music_.KeepPlaying(); }, Qt::QueuedConnection);
+    });
     musicSwitch_ = std::make_unique<BackgroundMusicSwitch>(music_);
 
     game_ = std::make_unique<PlayController>(*this, programFolder.toStdString(),
@@ -176,7 +184,10 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
     timer_.start();
 }
 
-TMainForm::~TMainForm() { qApp->removeEventFilter(this); }
+TMainForm::~TMainForm() {
+    audio_.SetMusicEnded({});
+    qApp->removeEventFilter(this);
+}
 
 void TMainForm::ConnectButtons() {
     ToolBar& t = *tools_;
@@ -230,10 +241,12 @@ void TMainForm::FormShow() {
     board.CellSize = 0;
     firstShowPending_ = false;
     game_->StartLevel(false);
+    music_.KeepPlaying();
     if (!startUpProblem_.isEmpty()) {
         QMessageBox::warning(this, "Quendle", startUpProblem_);
         startUpProblem_.clear();
     }
+    OfferRecoveredProgress();
 }
 
 void TMainForm::LevelLoaded(bool levelChanged) {
@@ -276,10 +289,7 @@ bool TMainForm::AskText(int number, const std::string& text) {
 
 void TMainForm::PlaySound(int number) { sounds_.PlaySound(number, settings_.SoundOn); }
 
-void TMainForm::TimerTimer() {
-    music_.KeepPlaying();
-    ReplayStep();
-}
+void TMainForm::TimerTimer() { ReplayStep(); }
 
 void TMainForm::ShowCanvas(const QRect& area) {
     // Drawn straight into the canvas during a move: shown now, not when the
@@ -318,24 +328,7 @@ bool TMainForm::SaveFilm() {
     return true;
 }
 
-void TMainForm::InfoBtnClick() {
-    const bool german = settings_.LanguageIndex == 1;
-    QMessageBox about(this);
-    about.setWindowTitle("Quendle");
-    about.setIconPixmap(QPixmap::fromImage(pictures_.Get("icon/quendle-64")));
-    about.setText("<h2>Quendle</h2><p>Version  V2.3</p>");
-    about.setInformativeText(
-        german ? QString::fromUtf8(
-                     "<p>Die Schrift ist eine umbenannte Fassung von Comic Neue Bold (Craig Rozynski, Hrant "
-                     "Papazian, Brandon Schoech), unter der SIL Open Font License 1.1; siehe "
-                     "qndl-font-LICENSE.txt.</p><p>Bilder, Geräusche, Musik, Hilfe und Stufen sind für dieses "
-                     "Spiel gemacht.</p>")
-               : QString::fromUtf8(
-                     "<p>The font is a renamed version of Comic Neue Bold (Craig Rozynski, Hrant Papazian, "
-                     "Brandon Schoech), under the SIL Open Font License 1.1; see qndl-font-LICENSE.txt.</p>"
-                     "<p>Pictures, sounds, music, help and levels were made for this game.</p>"));
-    about.exec();
-}
+void TMainForm::InfoBtnClick() { TInfoDlg(pictures_, settings_.LanguageIndex, this).Execute(); }
 
 void TMainForm::SetMusic(std::unique_ptr<MusicSwitch> music) {
     musicSwitch_ = std::move(music);
@@ -355,7 +348,13 @@ void TMainForm::BackgroundChanged() {
 
 void TMainForm::RulesBtnClick() {
     const int l = settings_.LanguageIndex;
+    const bool firstTime = help_->Window() == nullptr;
     const HelpDisplay::Failure failure = help_->ShowTopic(HelpDisplay::TopicFor(l), l);
+    if (firstTime && help_->Window() != nullptr) {
+        // The size the player gave the help window last time.
+        const QSize size = store_.value(QString(kPlacementGroup) + "/help-size").toSize();
+        if (size.isValid()) help_->Window()->resize(size);
+    }
     if (failure != HelpDisplay::Failure::None) yesNo_->AskText(kTextMessage, help_->FailureText(failure, l));
 }
 
@@ -400,6 +399,21 @@ void TMainForm::FormClose() {
     ShowSaveDialog();
     SaveGameProgress();
     help_->Close();
+    WriteSettingsAndPlacement();
+}
+
+void TMainForm::EndWithoutQuestions() {
+    if (ended_) return;
+    ended_ = closing_ = true;
+    timer_.stop();
+    KeepProgressWithoutAsking();
+    help_->Close();
+    audio_.StopWave();
+    music_.Stop();
+    WriteSettingsAndPlacement();
+}
+
+void TMainForm::WriteSettingsAndPlacement() {
     settings_.MusicOn = music_.On();
     const Board& board = game_->board();
     settings_.LevelNumber = board.LevelNumber;
@@ -409,6 +423,7 @@ void TMainForm::FormClose() {
     bool written = WriteSettings(store_, settings_);
     store_.beginGroup(kPlacementGroup);
     store_.setValue("geometry", saveGeometry());
+    if (const HelpWindow* help = help_->Window()) store_.setValue("help-size", help->size());
     store_.endGroup();
     store_.sync();
     written = written && store_.status() == QSettings::NoError;

@@ -73,6 +73,12 @@ public:
     void UpdateCaption();
     void ApplyHints();
 
+    // Ends the game at once, as closing does but without a question: the
+    // settings and placement are written, sound and music stop, a named
+    // game's progress is written and an unnamed game's solved levels are kept
+    // for the next start. The caller then leaves the event loop.
+    void EndWithoutQuestions();
+
     // GameView
     bool Ask(int number) override;
     bool AskText(int number, const std::string& text) override;
@@ -104,6 +110,9 @@ private:
     void FormShow();
     bool FormCloseQuery();
     void FormClose();
+    void WriteSettingsAndPlacement();
+    void KeepProgressWithoutAsking();
+    void OfferRecoveredProgress();
     void ConnectButtons();
     void InfoBtnClick();
     void BackgroundChanged();
@@ -115,6 +124,9 @@ private:
     // its file name is UTF-8).
     int ShowSaveDialog();
     bool AcceptGameName(const QString& typed);
+    // Solved levels that are not in the game's file yet (any, when unnamed).
+    bool HoldsUnsavedProgress();
+    void OfferToSaveTheCurrentGame();
     QString LoadGameProgress();
     QString LoadBestResults();
     void SaveGameProgress();
@@ -135,6 +147,7 @@ private:
     const DialogPictures& pictures_;
     bool firstShowPending_ = true;
     bool closing_ = false;
+    bool ended_ = false;  // ended from outside
 
     std::unique_ptr<PlayController> game_;
     PlayField playField_;
@@ -150,6 +163,7 @@ private:
     TLoadFilmDlg* loadFilm_;
     FilmReplay replay_;
     bool saveConfirmed_ = false;     // the last save dialog ended with OK
+    bool namingNewGame_ = false;     // the save dialog names a new game
     QString startUpProblem_;         // shown once the window is up
     QTimer timer_;
 

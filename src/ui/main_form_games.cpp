@@ -3,12 +3,14 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <filesystem>
 
 #include "level/level_texts.h"
 #include "store/best_file.h"
 #include "store/film_file.h"
 #include "store/film_list.h"
 #include "store/progress_file.h"
+#include "store/recovered_progress.h"
 #include "ui/load_film_dialog.h"
 #include "ui/load_game_dialog.h"
 #include "ui/main_form.h"
@@ -71,9 +73,21 @@ bool TMainForm::AcceptGameName(const QString& typed) {
         const GameNameProblem p = CheckGameName(typed.toStdString());
         problem = QString::fromStdString(GameNameProblemText(p, l));
     }
-    if (problem.isEmpty()) return true;
-    yesNo_->AskText(kTextMessage, problem);
-    return false;
+    if (!problem.isEmpty()) {
+        yesNo_->AskText(kTextMessage, problem);
+        return false;
+    }
+    // A new game under the name of a saved one would overwrite that game's
+    // progress at exit with nothing solved.
+    if (namingNewGame_ && !typed.isEmpty() &&
+        std::filesystem::exists(ProgressFilePath(saveFolder_.toStdString(), typed.toStdString()))) {
+        return yesNo_->AskText(
+                   kTextQuestion,
+                   InLanguage(l, "Ein Spiel \"%1\" gibt es schon. Soll es durch das neue Spiel ersetzt werden?",
+                              "A game \"%1\" exists already. Shall the new game replace it?")
+                       .arg(typed)) == TYesNoDlg::kYes;
+    }
+    return true;
 }
 
 int TMainForm::ShowSaveDialog() {
@@ -159,11 +173,59 @@ QString TMainForm::LoadBestResults() {
     }
 }
 
+bool TMainForm::HoldsUnsavedProgress() {
+    const Board& board = game_->board();
+    if (board.GameName.empty()) return board.SolvedFlags.find('1') != std::string::npos;
+    const LoadedProgress stored = LoadProgress(saveFolder_.toStdString(), FileNameOf(board.GameName), board.LevelCount);
+    return PaddedProgress(board.SolvedFlags, board.LevelCount) != stored.flags;
+}
+
+void TMainForm::OfferToSaveTheCurrentGame() {
+    if (!HoldsUnsavedProgress()) return;
+    ShowSaveDialog();
+    SaveGameProgress();
+}
+
+void TMainForm::KeepProgressWithoutAsking() {
+    const Board& board = game_->board();
+    if (IsOnDisc(saveFolder_.toStdString())) return;
+    try {
+        if (!board.GameName.empty())
+            SaveProgress(saveFolder_.toStdString(), FileNameOf(board.GameName), board.SolvedFlags);
+        else if (board.SolvedFlags.find('1') != std::string::npos)
+            KeepRecoveredProgress(saveFolder_.toStdString(), board.SolvedFlags);
+    } catch (const ProgressError& e) {
+        // No one may be there to read a message.
+        qWarning("%s", e.what());
+    }
+}
+
+void TMainForm::OfferRecoveredProgress() {
+    Board& board = game_->board();
+    if (!board.GameName.empty()) return;  // kept until an unnamed game can take it
+    const std::optional<std::string> kept = TakeRecoveredProgress(saveFolder_.toStdString(), board.LevelCount);
+    if (!kept) return;
+    board.SolvedFlags = *kept;
+    yesNo_->AskText(kTextMessage,
+                    InLanguage(settings_.LanguageIndex,
+                               "Das Spiel wurde zuletzt von außen beendet. Die gelösten Stufen des unbenannten "
+                               "Spiels sind wieder da. Gib ihm einen Namen, um sie zu speichern.",
+                               "The game was last ended from outside. The levels the unnamed game had solved are "
+                               "back. Give it a name to keep them."));
+    ShowSaveDialog();
+    SaveGameProgress();
+    UpdateCaption();
+}
+
 void TMainForm::NewBtnClick() {
     Board& board = game_->board();
+    OfferToSaveTheCurrentGame();
     const std::string remembered = board.GameName;
     board.GameName.clear();  // the dialog opens with an empty name field
-    if (ShowSaveDialog() == TSaveGameDlg::kOk) {
+    namingNewGame_ = true;
+    const int result = ShowSaveDialog();
+    namingNewGame_ = false;
+    if (result == TSaveGameDlg::kOk) {
         board.SolvedFlags.assign(static_cast<std::size_t>(board.LevelCount), '0');
         game_->SetBestResults({});
     } else
@@ -174,7 +236,9 @@ void TMainForm::NewBtnClick() {
 
 void TMainForm::LoadBtnClick() {
     Board& board = game_->board();
-    if (!board.GameName.empty()) {
+    // A named game is offered for saving as always; an unnamed one only when
+    // it has something to lose.
+    if (!board.GameName.empty() || HoldsUnsavedProgress()) {
         ShowSaveDialog();
         SaveGameProgress();
     }

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "store/settings.h"
+#include "ui/dialog_panel.h"
 #include "ui/dialog_pictures.h"
 #include "ui/messages.h"
 #include "ui/music_switch.h"
@@ -126,8 +127,7 @@ void TOptionDlg::BackBtnClick() {
 }
 
 void TOptionDlg::showEvent(QShowEvent* event) {
-    if (mainWindow_ != nullptr && mainWindow_->isVisible())
-        move(DialogPosition(mainWindow_->frameGeometry(), mainWindow_->height(), frameGeometry().size()));
+    CentreOverMainWindow(*this, mainWindow_);
     QDialog::showEvent(event);
 }
 

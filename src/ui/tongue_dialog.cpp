@@ -52,8 +52,11 @@ TTongueDlg::TTongueDlg(const DialogPictures& pictures, int& languageIndex, QWidg
 }
 
 void TTongueDlg::showEvent(QShowEvent* event) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
+    // QRect::center() lies half a pixel up and left of the true centre.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        PlaceDialog(*this, area.topLeft() + QPoint((area.width() - width()) / 2, (area.height() - height()) / 2));
+    }
     QDialog::showEvent(event);
 }
 

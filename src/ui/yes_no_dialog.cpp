@@ -84,10 +84,7 @@ void TYesNoDlg::Activate() {
 }
 
 void TYesNoDlg::showEvent(QShowEvent* event) {
-    if (mainWindow_ != nullptr) {
-        const QRect frame = mainWindow_->frameGeometry();
-        move(DialogPosition(frame, mainWindow_->height(), frameGeometry().size()));
-    }
+    CentreOverMainWindow(*this, mainWindow_);
     QDialog::showEvent(event);
 }
 

@@ -128,17 +128,21 @@ TEST_F(BackgroundMusicTest, StartOpensTheFirstFileWithoutPlaying) {
     EXPECT_EQ(device_.Take(), Calls{"open harbour.mid"});
 }
 
-TEST_F(BackgroundMusicTest, TimerStartsTheMusicAndStartsItAgainWhenItEnds) {
+TEST_F(BackgroundMusicTest, MusicStartsWhenAskedAndAgainWhenItEnds) {
     folder_.Write("tune.mid", 10);
     music_.Start(folder_.path(), true);
+    device_.SetMusicEnded([this] { music_.KeepPlaying(); });
     device_.Take();
     music_.KeepPlaying();
     EXPECT_EQ(device_.Take(), Calls{"play"});
     music_.KeepPlaying();  // still playing
     EXPECT_TRUE(device_.Take().empty());
-    device_.playing = false;  // the tune ended
-    music_.KeepPlaying();
+    device_.EndTune();
     EXPECT_EQ(device_.Take(), Calls{"play"});
+    // Stopped because the game ends: it stays silent.
+    music_.Stop();
+    device_.EndTune();
+    EXPECT_EQ(device_.Take(), Calls{"stop"});
 }
 
 TEST_F(BackgroundMusicTest, MusicSwitchedOffOrMissingNeverPlays) {

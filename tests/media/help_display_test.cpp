@@ -72,7 +72,7 @@ TEST_F(HelpDisplayTest, PagesShowTheirPictures) {
     EXPECT_FALSE(QImage::fromData(picture.toByteArray()).isNull());
 }
 
-TEST_F(HelpDisplayTest, TopicListHoldsBothLanguagesAndMarksThePage) {
+TEST_F(HelpDisplayTest, TopicListShowsThePlayersLanguageMarksThePageAndOpensOnOneClick) {
     HelpDisplay help(HelpFile(), Register());
     ASSERT_EQ(help.ShowTopic(2, 0), HelpDisplay::Failure::None);
     auto* topics = help.Window()->findChild<QHelpContentWidget*>();
@@ -81,11 +81,19 @@ TEST_F(HelpDisplayTest, TopicListHoldsBothLanguagesAndMarksThePage) {
     QTRY_COMPARE_WITH_TIMEOUT(topics->model()->rowCount(), 2, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(topics->currentIndex().isValid(), 10000);
     EXPECT_EQ(topics->currentIndex().data().toString(), "Quendle – Rules of the Game");
-    EXPECT_EQ(topics->model()->rowCount(topics->model()->index(0, 0)), 12);
-    // A click on a topic opens its page.
+    EXPECT_TRUE(topics->isRowHidden(0, QModelIndex())) << "the German book is listed";
+    EXPECT_FALSE(topics->isRowHidden(1, QModelIndex()));
+    EXPECT_EQ(topics->model()->rowCount(topics->currentIndex()), 12);
+    // A single click on a topic opens its page.
     const QModelIndex films = topics->model()->index(11, 0, topics->currentIndex());
-    emit topics->activated(films);
+    topics->scrollTo(films);
+    QTest::mouseClick(topics->viewport(), Qt::LeftButton, {}, topics->visualRect(films).center());
     EXPECT_EQ(help.Window()->Browser().source().path(), "/help/en/films.html");
+
+    // Asked again in German, the list follows.
+    ASSERT_EQ(help.ShowTopic(1, 1), HelpDisplay::Failure::None);
+    EXPECT_FALSE(topics->isRowHidden(0, QModelIndex()));
+    EXPECT_TRUE(topics->isRowHidden(1, QModelIndex()));
 }
 
 TEST_F(HelpDisplayTest, OneWindowIsReusedAndCloseHidesIt) {

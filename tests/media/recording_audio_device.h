@@ -1,6 +1,7 @@
 #pragma once
 // An AudioDevice that writes down every call, for the sound and music logic.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,14 @@ public:
     }
     void CloseMusic() override { calls.push_back("close"); }
     bool MusicPlaying() const override { return playing; }
+    void SetMusicEnded(std::function<void()> callback) override { ended = std::move(callback); }
+
+    // The tune stops as the mixer would tell it.
+    void EndTune() {
+        playing = false;
+        if (ended) ended();
+    }
+    std::function<void()> ended;
 
     std::vector<std::string> Take() { return std::exchange(calls, {}); }
 };

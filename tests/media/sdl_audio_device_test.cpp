@@ -142,6 +142,41 @@ TEST_F(DiskAudioTest, BackgroundMusicSoundsOnceTheTimerStartsIt) {
     EXPECT_GT(Peak(samples), kAudible);
 }
 
+TEST_F(DiskAudioTest, MusicStartsAgainRightAtTheEndOfItsLastBar) {
+    ASSERT_FALSE(FindSoundFont().empty()) << "the General MIDI sound font is missing (timgm6mb-soundfont)";
+    // One bar of 4/4 at 120 beats a minute (2 s): an organ chord held for the
+    // whole bar, the end of the track on the bar line.
+    const std::vector<std::uint8_t> tune = {
+        'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0,  //
+        'M', 'T', 'r', 'k', 0, 0, 0, 31,                         //
+        0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,                // 500000 us a quarter
+        0x00, 0xC0, 19,                                          // church organ
+        0x00, 0x90, 60, 100, 0x00, 0x90, 64, 100,                //
+        0x8F, 0x00, 0x80, 60, 0, 0x00, 0x80, 64, 0,              // off after 1920 ticks
+        0x00, 0xFF, 0x2F, 0x00,
+    };
+    const fs::path file = fs::temp_directory_path() / ("quendle-one-bar-" + std::to_string(getpid()) + ".mid");
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(tune.data()),
+                                                static_cast<std::streamsize>(tune.size()));
+    Open();
+    ASSERT_TRUE(device_->OpenMusic(file)) << device_->Problem();
+    const std::uintmax_t start = Written();
+    device_->PlayMusic();
+    const auto samples = Record(start, 5.0);  // two and a half times round
+    fs::remove(file);
+    // The longest run of quiet 10 ms stretches after the first note sounded.
+    constexpr std::size_t kStretch = 441 * 2;
+    std::size_t first = 0;
+    while (first + kStretch <= samples.size() && Peak(samples, first, first + kStretch) < kAudible) first += kStretch;
+    ASSERT_LT(first, samples.size()) << "the tune never sounded";
+    std::size_t quiet = 0, longest = 0;
+    for (std::size_t at = first; at + kStretch <= static_cast<std::size_t>(4.8 * 44100 * 2); at += kStretch) {
+        quiet = Peak(samples, at, at + kStretch) < kSilent ? quiet + 1 : 0;
+        longest = std::max(longest, quiet);
+    }
+    EXPECT_LE(longest, 5u) << "a pause of " << longest * 10 << " ms between the repeats";
+}
+
 TEST(NoAudioDevice, GameGoesOnSilently) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     SdlAudioDevice device;

@@ -1,4 +1,5 @@
 #include "store/progress_file.h"
+#include "store/recovered_progress.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -215,6 +216,14 @@ TEST_F(ProgressFile, TheListShowsSavedGamesWithoutTheirEnding) {
 TEST_F(ProgressFile, NoGamesFolderListsNothing) {
     fs::remove_all(folder_ / "games");
     EXPECT_TRUE(ListSavedGames(folder_).empty());
+}
+
+TEST_F(ProgressFile, KeptProgressOfAnUnnamedGameIsTakenBackOnceAndNeverListed) {
+    KeepRecoveredProgress(folder_, "0101");
+    EXPECT_TRUE(ListSavedGames(folder_).empty());
+    EXPECT_EQ(TakeRecoveredProgress(folder_, 6), "010100");
+    EXPECT_EQ(TakeRecoveredProgress(folder_, 6), std::nullopt);
+    EXPECT_EQ(GamesFolder(), std::vector<std::string>{});
 }
 
 }  // namespace

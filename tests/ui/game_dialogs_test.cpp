@@ -6,9 +6,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "dialog_script.h"
 #include "ui/dialog_pictures.h"
+#include "ui/info_dialog.h"
 #include "ui/load_film_dialog.h"
 #include "ui/load_game_dialog.h"
 #include "ui/picture_button.h"
@@ -245,6 +247,28 @@ TEST_F(GameDialogs, ListsShowNoRowAsChosenBeforeAClick) {
     });
     QString chosen;
     dialog.Execute({"Blue", "abc"}, chosen);
+}
+
+TEST_F(GameDialogs, InformationIsDrawnOnTheDialogPanelInTheLanguage) {
+    const struct {
+        int language;
+        const char* start;
+    } cases[] = {{0, "The font is a renamed version"}, {1, "Die Schrift ist eine umbenannte Fassung"}};
+    for (const auto& c : cases) {
+        language_ = c.language;
+        TInfoDlg dialog(pictures_, language_, nullptr);
+        QTimer::singleShot(0, [&dialog] {
+            const QImage shot = dialog.grab().toImage();
+            // The panel's colour, not a plain window's grey.
+            EXPECT_EQ(shot.pixelColor(4, 4), QColor(38, 52, 84));
+            EXPECT_EQ(shot.pixelColor(380, 90), QColor(20, 30, 56));
+            Press(&dialog, Qt::Key_Return);
+        });
+        dialog.Execute();
+        EXPECT_TRUE(dialog.CreditsLabel->text().startsWith(c.start)) << c.language;
+        EXPECT_EQ(dialog.TitleLabel->text(), "Quendle V2.3");
+        EXPECT_FALSE(dialog.isVisible());
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -218,6 +219,30 @@ TEST_F(MainFormDialogsTest, HelpWindowIsReusedAndClosesWithTheGame) {
         .Then<TSaveGameDlg>([](TSaveGameDlg* dialog) { dialog->CancelBtn->click(); });
     ASSERT_TRUE(form->close());
     EXPECT_FALSE(help->isVisible());
+}
+
+TEST_F(MainFormDialogsTest, HelpOpensWideEnoughForEveryPageAndKeepsTheSizeThePlayerGaveIt) {
+    InstallHelp();
+    auto form = Open(0);
+    form->RulesBtnClick();
+    HelpWindow* help = form->Help().Window();
+    ASSERT_NE(help, nullptr);
+    HelpBrowser& browser = help->Browser();
+    for (const char* page : {"turnstiles.html", "water-blocks.html", "goal.html"}) {
+        browser.setSource(browser.source().resolved(QUrl(page)));
+        QApplication::processEvents();
+        EXPECT_EQ(browser.horizontalScrollBar()->maximum(), 0) << page << " scrolls sideways";
+    }
+    help->resize(900, 650);
+    DialogScript script;
+    script.Then<TYesNoDlg>([](TYesNoDlg* dialog) { QTest::keyClick(dialog, Qt::Key_Y); })
+        .Then<TSaveGameDlg>([](TSaveGameDlg* dialog) { dialog->CancelBtn->click(); });
+    ASSERT_TRUE(form->close());
+
+    form = Open(0);
+    form->RulesBtnClick();
+    ASSERT_NE(form->Help().Window(), nullptr);
+    EXPECT_EQ(form->Help().Window()->size(), QSize(900, 650));
 }
 
 TEST_F(MainFormDialogsTest, MissingHelpFileIsToldInTheLanguage) {

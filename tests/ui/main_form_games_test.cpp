@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -63,6 +64,7 @@ protected:
         std::ifstream in(Path(relative), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
+    QStringList ListSavedGamesIn() const { return QDir(dir_.filePath("games")).entryList({"*.qns"}, QDir::Files); }
     QString SettingsPath() const { return dir_.filePath("settings/quendle.ini"); }
 
     // A step that types the name into the save dialog and clicks OK.
@@ -160,6 +162,56 @@ TEST_F(MainFormGames, NewGameWithAnEmptyNameIsUnnamedAndUnsolved) {
     EXPECT_EQ(form->Game().board().SolvedFlags, "000");
     EXPECT_EQ(form->windowTitle(), "Quendle V2.3  -  Game:  Noname  -  Level:  First");
     EXPECT_EQ(Read("games/Blue.qns"), "011\r\n");  // nothing written yet
+}
+
+TEST_F(MainFormGames, NewGameFirstSavesTheLevelsTheNamedGameSolvedSinceItWasWritten) {
+    Write("games/Blue.qns", "1\r\n");
+    auto form = Open("Blue");
+    Show(*form);
+    form->Game().board().SolvedFlags = "110";
+    script_.Then<TSaveGameDlg>([](TSaveGameDlg* d) {
+        EXPECT_EQ(d->NameEdit->text(), "Blue");
+        d->OKBtn->click();
+    });
+    script_.Then<TSaveGameDlg>(TypeAndAccept("Red"));
+    form->Tools().NewBtn->click();
+    EXPECT_EQ(Read("games/Blue.qns"), "110\r\n");
+    EXPECT_EQ(form->Game().board().GameName, "Red");
+    EXPECT_EQ(form->Game().board().SolvedFlags, "000");
+}
+
+TEST_F(MainFormGames, NewGameUnderTheNameOfASavedGameAsksBeforeReplacingIt) {
+    Write("games/Blue.qns", "011\r\n");
+    auto form = Open();
+    Show(*form);
+    QString question;
+    // No goes back to the name field.
+    script_.Then<TSaveGameDlg>(TypeAndAccept("Blue"))
+        .Then<TYesNoDlg>(Answer(false, &question))
+        .Then<TSaveGameDlg>(TypeAndAccept("Red"));
+    form->Tools().NewBtn->click();
+    EXPECT_EQ(question, "A game \"Blue\" exists already. Shall the new game replace it?");
+    EXPECT_EQ(form->Game().board().GameName, "Red");
+
+    script_.Then<TSaveGameDlg>(TypeAndAccept("Blue")).Then<TYesNoDlg>(Answer(true));
+    form->Tools().NewBtn->click();
+    EXPECT_EQ(form->Game().board().GameName, "Blue");
+    EXPECT_EQ(form->Game().board().SolvedFlags, "000");
+    EXPECT_EQ(Read("games/Blue.qns"), "011\r\n");  // replaced only when the game is saved
+}
+
+TEST_F(MainFormGames, LoadingWhileUnnamedWithSolvedLevelsOffersToSaveThem) {
+    auto form = Open();
+    Show(*form);
+    form->Game().board().SolvedFlags = "010";
+    script_.Then<TSaveGameDlg>([](TSaveGameDlg* d) {
+        EXPECT_EQ(d->NameEdit->text(), "");
+        d->NameEdit->setText("Teal");
+        d->OKBtn->click();
+    });
+    script_.Then<TLoadGameDlg>([](TLoadGameDlg* d) { d->CancelBtn->click(); });
+    form->Tools().LoadBtn->click();
+    EXPECT_EQ(Read("games/Teal.qns"), "010\r\n");
 }
 
 TEST_F(MainFormGames, NamesThatCannotBeFileNamesAreRefusedWithAMessage) {
@@ -263,12 +315,52 @@ TEST_F(MainFormGames, QuittingWithTheSaveDialogCancelledWritesOnlyTheSettings) {
     EXPECT_EQ(written.value("V2/common/level").toInt(), 3);
 }
 
+TEST_F(MainFormGames, EndedFromOutsideANamedGameIsWrittenWithoutAQuestion) {
+    Write("games/Blue.qns", "1\r\n");
+    auto form = Open("Blue", 2);
+    Show(*form);
+    form->Game().board().SolvedFlags = "101";
+    form->EndWithoutQuestions();
+    EXPECT_EQ(Read("games/Blue.qns"), "101\r\n");
+    QSettings written(SettingsPath(), QSettings::IniFormat);
+    EXPECT_EQ(written.value("V2/common/game").toString(), "Blue");
+    EXPECT_EQ(written.value("V2/common/level").toInt(), 2);
+    EXPECT_TRUE(written.contains("V2/common/MainForm/geometry"));
+}
+
+TEST_F(MainFormGames, AnUnnamedGameEndedFromOutsideIsOfferedAtTheNextStart) {
+    {
+        auto form = Open();
+        Show(*form);
+        form->Game().board().SolvedFlags = "011";
+        form->EndWithoutQuestions();
+    }
+    EXPECT_TRUE(ListSavedGamesIn().empty());
+    QString told;
+    script_.Then<TYesNoDlg>(Answer(true, &told)).Then<TSaveGameDlg>(TypeAndAccept("Rescued"));
+    auto form = std::make_unique<TMainForm>(dir_.path(), *store_, 3, pictures_);
+    Show(*form);
+    EXPECT_EQ(told,
+              "The game was last ended from outside. The levels the unnamed game had solved are back. "
+              "Give it a name to keep them.");
+    EXPECT_EQ(Read("games/Rescued.qns"), "011\r\n");
+    EXPECT_EQ(form->Game().board().GameName, "Rescued");
+    // Taken back once: the start after that asks nothing.
+    form.reset();
+    store_ = std::make_unique<QSettings>(SettingsPath(), QSettings::IniFormat);
+    store_->setValue("V2/common/game", "");
+    form = std::make_unique<TMainForm>(dir_.path(), *store_, 3, pictures_);
+    Show(*form);
+    EXPECT_EQ(form->Game().board().SolvedFlags, "000");
+}
+
 TEST_F(MainFormGames, AGameWithAnUmlautIsSavedAndListedUnderItsName) {
     auto form = Open();
     Show(*form);
     form->Game().board().SolvedFlags = "100";
-    script_.Then<TLoadGameDlg>([](TLoadGameDlg* d) { d->CancelBtn->click(); });
-    form->Tools().LoadBtn->click();  // unnamed: straight to the list
+    // Unnamed with a solved level: the save dialog comes before the list.
+    script_.Then<TSaveGameDlg>(Cancel()).Then<TLoadGameDlg>([](TLoadGameDlg* d) { d->CancelBtn->click(); });
+    form->Tools().LoadBtn->click();
     script_.Then<TYesNoDlg>(Answer(true)).Then<TSaveGameDlg>(TypeAndAccept(QString::fromUtf8("Jörg")));
     EXPECT_TRUE(form->close());
     EXPECT_EQ(Read("games/J\xc3\xb6rg.qns"), "100\r\n");  // UTF-8 file name

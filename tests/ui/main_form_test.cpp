@@ -7,11 +7,13 @@
 #include <QTest>
 #include <QTimer>
 #include <fstream>
+#include <thread>
 
 #include "dialog_script.h"
 #include "flat_pictures.h"
 #include "level/chiffre.h"
 #include "level_fixture.h"
+#include "recording_audio_device.h"
 #include "pieces/cursor.h"
 #include "pieces/picture_containers.h"
 #include "ui/main_form.h"
@@ -82,6 +84,31 @@ TEST_F(MainFormTest, StartsTheStoredLevelWithCaptionDigitsAndButtons) {
     EXPECT_FALSE(form->Tools().FilmBtn->isEnabled());  // no solution, no film
     EXPECT_GE(form->minimumWidth(), 750);
     EXPECT_GE(form->minimumHeight(), 560);
+}
+
+TEST_F(MainFormTest, EnglishHintsSpeakEnglish) {
+    auto form = Open(0);
+    Show(*form);
+    const ToolBar& t = form->Tools();
+    const std::pair<const QAbstractButton*, const char*> cases[] = {
+        {t.NewBtn, "I start a new game."},
+        {t.LoadBtn, "I want to load a game."},
+        {t.NextBtn, "I continue with the next level."},
+    };
+    for (const auto& [button, hint] : cases) EXPECT_EQ(button->toolTip(), hint);
+}
+
+TEST_F(MainFormTest, MusicThatEndedOnTheSoundThreadStartsAgainFromTheEventLoop) {
+    std::ofstream(dir_.filePath("tune.mid").toStdString()) << "MThd";
+    test::RecordingAudioDevice device;
+    Open();
+    auto form = std::make_unique<TMainForm>(dir_.path(), *store_, 3, pictures_, &device);
+    Show(*form);
+    EXPECT_EQ(device.Take(), (std::vector<std::string>{"open tune.mid", "play"}));
+    std::thread([&device] { device.EndTune(); }).join();
+    EXPECT_TRUE(device.calls.empty()) << "answered on the sound thread";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(device.Take(), std::vector<std::string>{"play"});
 }
 
 TEST_F(MainFormTest, StoredLevelOutsideTheFileIsClamped) {

@@ -1,0 +1,37 @@
+#pragma once
+// Who made the game and what it is made of: the icon, the version and the
+// credits, in the look of the game's other dialogs.
+
+#include <QDialog>
+
+class QLabel;
+
+namespace quendle {
+
+class DialogPictures;
+class PictureButton;
+
+class TInfoDlg : public QDialog {
+    Q_OBJECT
+public:
+    TInfoDlg(const DialogPictures& pictures, const int& languageIndex, QWidget* mainWindow);
+
+    // Shows the texts in the current language until OK, Return or Escape.
+    void Execute();
+
+    QLabel* TitleLabel;
+    QLabel* CreditsLabel;
+    PictureButton* OKBtn;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const DialogPictures& pictures_;
+    const int& languageIndex_;
+    QWidget* mainWindow_;
+};
+
+}  // namespace quendle
