@@ -1,12 +1,19 @@
 #include "solver/solver.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "play/level_completion.h"
+#include "solver/box_level.h"
 #include "solver/searches.h"
+#include "solver/solution_stats.h"
 
 namespace quendle {
 namespace {
+
+// Pushes made plus this many times the bound: finds solutions quickly, a few
+// pushes longer than the fewest.
+constexpr int kQuickWeight = 3;
 
 double SecondsSince(SolverClock::time_point start) {
     return std::chrono::duration<double>(SolverClock::now() - start).count();
@@ -26,12 +33,23 @@ std::string LimitMessage(SolveStatus status, const SolveOptions& options) {
 
 SolveResult Solve(const Board& level, const SolveOptions& options) {
     const SolverClock::time_point started = SolverClock::now();
-    const auto deadline = started + std::chrono::duration_cast<SolverClock::duration>(
-                                        std::chrono::duration<double>(options.seconds));
+    const auto deadline =
+        started + std::chrono::duration_cast<SolverClock::duration>(std::chrono::duration<double>(options.seconds));
     SolveResult result;
     auto done = [&](SolveResult r) {
         r.seconds = SecondsSince(started);
         return r;
+    };
+    // Only an answer that plays to a solved level with the game's own rules
+    // is given; anything else is a fault of the solver, said as such.
+    auto checked = [&](SolveResult r) {
+        if (!PlaySolution(level, r.letters).solves) {
+            r.status = SolveStatus::kOutOfTime;
+            r.message = "the solver's answer does not solve the level when played, so none is given";
+            r.letters.clear();
+            r.optimal = r.pushOptimal = false;
+        }
+        return done(r);
     };
 
     if (level.CursorCount < 1 || level.CurrentCursor < 1) {
@@ -46,31 +64,55 @@ SolveResult Solve(const Board& level, const SolveOptions& options) {
         return done(result);
     }
 
-    // Fewest moves first; with one figure it gets a third of the time, and the
-    // push search the rest.
+    // Fewest moves first; with one figure it gets a share of the time, and the
+    // push searches the rest.
+    const bool boxesOnly = BoxLevel::Fits(level);
     const bool pushSearchPossible = level.CursorCount == 1;
-    SearchLimits limits{pushSearchPossible ? started + (deadline - started) / 3 : deadline, options.maxPositions,
-                        options.cancel};
+    const auto letterShare = boxesOnly            ? (deadline - started) / 10
+                             : pushSearchPossible ? (deadline - started) / 3
+                                                  : deadline - started;
+    SearchLimits limits{started + letterShare, options.maxPositions, options.cancel};
     SearchOutcome outcome = LetterSearch(context, limits);
     result.positions = outcome.positions;
     if (outcome.status == SolveStatus::kSolved) {
         result.status = SolveStatus::kSolved;
         result.letters = outcome.letters;
         result.optimal = true;
-        return done(result);
+        return checked(result);
     }
     if (outcome.status == SolveStatus::kUnsolvable) {
         result.status = SolveStatus::kUnsolvable;
         result.message = "the level cannot be solved: every reachable position was searched";
         return done(result);
     }
+    if (outcome.status == SolveStatus::kCancelled) {
+        result.status = outcome.status;
+        result.message = LimitMessage(outcome.status, options);
+        return done(result);
+    }
     if (pushSearchPossible) {
-        outcome = PushSearch(context, {deadline, options.maxPositions, options.cancel});
+        const SearchLimits rest{deadline, options.maxPositions, options.cancel};
+        const SolverClock::time_point pushStart = SolverClock::now();
+        outcome = boxesOnly ? BoxSearch(context, rest, kQuickWeight) : PushSearch(context, rest);
         result.positions += outcome.positions;
         if (outcome.status == SolveStatus::kSolved) {
             result.status = SolveStatus::kSolved;
             result.letters = outcome.letters;
-            return done(result);
+            result.pushOptimal = outcome.pushOptimal;
+            if (boxesOnly && options.improve && !result.pushOptimal) {
+                // The fewest pushes, in a few times what the first answer took.
+                const auto spent =
+                    std::max<SolverClock::duration>(SolverClock::now() - pushStart, std::chrono::milliseconds(300));
+                const SearchLimits improve{std::min(deadline, SolverClock::now() + 3 * spent), options.maxPositions,
+                                           options.cancel};
+                const SearchOutcome better = BoxSearch(context, improve, 1);
+                result.positions += better.positions;
+                if (better.status == SolveStatus::kSolved && PlaySolution(level, better.letters).solves) {
+                    result.letters = better.letters;
+                    result.pushOptimal = true;
+                }
+            }
+            return checked(result);
         }
         if (outcome.status == SolveStatus::kUnsolvable) {
             result.status = SolveStatus::kUnsolvable;
