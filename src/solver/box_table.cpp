@@ -24,6 +24,14 @@ void BoxTable::Grow() {
     mask_ = mask;
 }
 
+std::uint32_t BoxTable::Find(std::uint64_t hash, const std::uint8_t* key) const {
+    for (std::size_t slot = hash & mask_; slots_[slot] != kNone; slot = (slot + 1) & mask_) {
+        const std::uint32_t index = slots_[slot];
+        if (hash_[index] == hash && std::memcmp(Key(index), key, keyBytes_) == 0) return index;
+    }
+    return kNone;
+}
+
 BoxTable::Found BoxTable::Insert(std::uint64_t hash, const std::uint8_t* key, std::uint32_t parent, std::uint32_t step,
                                  std::uint32_t cost) {
     std::size_t slot = hash & mask_;

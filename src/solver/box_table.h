@@ -39,6 +39,9 @@ public:
     Found Insert(std::uint64_t hash, const std::uint8_t* key, std::uint32_t parent, std::uint32_t step,
                  std::uint32_t cost);
 
+    // The index of a stored key, or kNone.
+    std::uint32_t Find(std::uint64_t hash, const std::uint8_t* key) const;
+
     std::size_t Size() const { return parent_.size(); }
     std::size_t Capacity() const { return capacity_; }
     std::size_t KeyBytes() const { return keyBytes_; }
