@@ -5,6 +5,7 @@
 // follows the game's move rules for these pieces: a box moves onto floor or a
 // destination, never into water, a pyramid or another object.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -48,6 +49,46 @@ struct BoxGrid {
 
     void Move(const BoxLevel& level, int from, int to);
     void Place(const BoxLevel& level, const std::vector<int>& boxCells);
+};
+
+// The cells the figure can walk to among the boxes. Marks carry a stamp, so
+// nothing is cleared between walks.
+class Walker {
+public:
+    explicit Walker(const BoxLevel& level) : level_(level), stamp_(kCellCount, 0) {}
+
+    // Marks the area of `from` and returns its smallest cell, the figure's
+    // place in a stored position: positions that differ only in where the
+    // figure stands within one area are the same for a push search.
+    int Walk(const BoxGrid& boxes, int from) {
+        if (++current_ == 0) {
+            std::fill(stamp_.begin(), stamp_.end(), 0);
+            current_ = 1;
+        }
+        queue_.clear();
+        queue_.push_back(from);
+        stamp_[static_cast<std::size_t>(from)] = current_;
+        int smallest = from;
+        for (std::size_t i = 0; i < queue_.size(); ++i) {
+            const int cell = queue_[i];
+            for (int d = 0; d < 4; ++d) {
+                const int next = level_.Next(cell, d);
+                if (next == kNoNeighbour || boxes.at[next] >= 0 || stamp_[static_cast<std::size_t>(next)] == current_)
+                    continue;
+                stamp_[static_cast<std::size_t>(next)] = current_;
+                queue_.push_back(next);
+                smallest = std::min(smallest, next);
+            }
+        }
+        return smallest;
+    }
+    bool Reached(int cell) const { return stamp_[static_cast<std::size_t>(cell)] == current_; }
+
+private:
+    const BoxLevel& level_;
+    std::vector<std::uint32_t> stamp_;
+    std::uint32_t current_ = 0;
+    std::vector<int> queue_;
 };
 
 // Whether the box just pushed onto `cell` froze with others into a group that

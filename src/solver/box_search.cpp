@@ -4,51 +4,12 @@
 #include "solver/box_level.h"
 #include "solver/box_table.h"
 #include "solver/bucket_queue.h"
+#include "solver/corral.h"
 #include "solver/matching.h"
 #include "solver/searches.h"
 
 namespace quendle {
 namespace {
-
-// The cells the figure can walk to among the boxes. Marks carry a stamp, so
-// nothing is cleared between walks.
-class Walker {
-public:
-    explicit Walker(const BoxLevel& level) : level_(level), stamp_(kCellCount, 0) {}
-
-    // Marks the area of `from` and returns its smallest cell, the figure's
-    // place in a stored position: positions that differ only in where the
-    // figure stands within one area are the same for a push search.
-    int Walk(const BoxGrid& boxes, int from) {
-        if (++current_ == 0) {
-            std::fill(stamp_.begin(), stamp_.end(), 0);
-            current_ = 1;
-        }
-        queue_.clear();
-        queue_.push_back(from);
-        stamp_[static_cast<std::size_t>(from)] = current_;
-        int smallest = from;
-        for (std::size_t i = 0; i < queue_.size(); ++i) {
-            const int cell = queue_[i];
-            for (int d = 0; d < 4; ++d) {
-                const int next = level_.Next(cell, d);
-                if (next == kNoNeighbour || boxes.at[next] >= 0 || stamp_[static_cast<std::size_t>(next)] == current_)
-                    continue;
-                stamp_[static_cast<std::size_t>(next)] = current_;
-                queue_.push_back(next);
-                smallest = std::min(smallest, next);
-            }
-        }
-        return smallest;
-    }
-    bool Reached(int cell) const { return stamp_[static_cast<std::size_t>(cell)] == current_; }
-
-private:
-    const BoxLevel& level_;
-    std::vector<std::uint32_t> stamp_;
-    std::uint32_t current_ = 0;
-    std::vector<int> queue_;
-};
 
 class PositionCoder {
 public:
@@ -111,7 +72,7 @@ std::vector<std::vector<std::uint16_t>> PushesFrom(const BoxLevel& level, const 
 class Frontier {
 public:
     Frontier(const BoxLevel& level, const PositionCoder& coder, const Zobrist& zobrist, bool backward,
-             std::size_t capacity, int weight)
+             std::size_t capacity, int weight, bool corrals)
         : level_(level),
           coder_(coder),
           zobrist_(zobrist),
@@ -120,6 +81,8 @@ public:
           table_(coder.KeyBytes(), capacity),
           walker_(level),
           nextWalker_(level),
+          corralFinder_(level),
+          corrals_(corrals),
           key_(coder.KeyBytes()) {
         const auto n = static_cast<std::size_t>(level.boxCount);
         cost_.resize(n * n);
@@ -180,6 +143,11 @@ public:
         boxes_.Place(level_, cells_);
         if (other == nullptr && boxes_.onGoal == level_.boxCount) return {Result::kGoal, index, BoxTable::kNone};
         walker_.Walk(boxes_, figure);
+        if (!backward_ && corrals_) {
+            corralFinder_.Restrict(boxes_, walker_, allowed_);
+        } else {
+            allowed_.assign(n, 0x0F);
+        }
         for (std::size_t i = 0; i < n; ++i) FillRow(i, boxes_.cells[i]);
         matcher_.Minimum(cost_.data(), n);  // the base each move's bound repairs
         const std::uint64_t boxesHash = table_.Hash(index) ^ zobrist_.Figure(figure);
@@ -187,6 +155,7 @@ public:
         for (std::size_t i = 0; i < n; ++i) {
             const int from = boxes_.cells[i];
             for (int d = 0; d < 4; ++d) {
+                if (((allowed_[i] >> d) & 1) == 0) continue;
                 int to = 0, figureAfter = 0;
                 std::uint32_t step = 0;
                 if (backward_) {
@@ -278,6 +247,9 @@ private:
     BucketQueue queue_;
     std::vector<std::uint8_t> closed_;
     Walker walker_, nextWalker_;
+    CorralFinder corralFinder_;
+    const bool corrals_;
+    std::vector<std::uint8_t> allowed_;  // directions each box may be pushed in
     BoxGrid boxes_;
     Matcher matcher_;
     std::vector<int> cost_, cells_, startCells_;
@@ -298,7 +270,7 @@ std::vector<std::uint32_t> StepsTo(const BoxTable& table, std::uint32_t index) {
 
 }  // namespace
 
-SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits, int weight) {
+SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits, int weight, bool corrals) {
     const BoxLevel level(context.level);
     const PositionCoder coder(level);
     const Zobrist zobrist(kCellCount);
@@ -319,8 +291,8 @@ SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits
     // a quick answer comes from both sides meeting.
     const bool bothSides = weight > 1;
     const std::size_t capacity = bothSides ? std::max<std::size_t>(limits.maxPositions / 2, 1) : limits.maxPositions;
-    Frontier forward(level, coder, zobrist, false, capacity, weight);
-    Frontier backward(level, coder, zobrist, true, capacity, weight);
+    Frontier forward(level, coder, zobrist, false, capacity, weight, corrals);
+    Frontier backward(level, coder, zobrist, true, capacity, weight, corrals);
     forward.AddRoots(CellIndex(start.Cursors[1].Row, start.Cursors[1].Col));
     if (bothSides) backward.AddRoots(0);
     auto positions = [&] { return forward.Table().Size() + (bothSides ? backward.Table().Size() : 0); };

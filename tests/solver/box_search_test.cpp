@@ -283,6 +283,12 @@ TEST(BoxLevel, NoMicrobanSolutionMeetsAPrunedPosition) {
 
 // --- the search ----------------------------------------------------------------
 
+std::vector<std::uint8_t> StartKey(const SearchContext& context) {
+    std::vector<std::uint8_t> key(context.codec.KeyBytes());
+    context.codec.Encode(context.level.start, key.data());
+    return key;
+}
+
 TEST(BoxSearch, FewestPushesWithWeightOneAndNeverFewerWithMore) {
     const auto path = SharedLevels() / "microban1.xsb";
     if (!std::filesystem::exists(path)) GTEST_SKIP() << "Microban I is not in " << SharedLevels();
@@ -298,8 +304,10 @@ TEST(BoxSearch, FewestPushesWithWeightOneAndNeverFewerWithMore) {
         EXPECT_TRUE(best.pushOptimal);
         const SolutionStats bestStats = PlaySolution(board, best.letters);
         EXPECT_TRUE(bestStats.solves) << levels[i].title;
+        EXPECT_LE(context.MatchingBound(StartKey(context).data()), bestStats.pushes) << levels[i].title;
         const SearchOutcome quick = BoxSearch(context, Limits(5), 3);
         ASSERT_EQ(quick.status, SolveStatus::kSolved) << levels[i].title;
+        EXPECT_EQ(BoxSearch(context, Limits(5), 3).letters, quick.letters) << "the same search, the same answer";
         EXPECT_GE(PlaySolution(board, quick.letters).pushes, bestStats.pushes) << levels[i].title;
         // The fewest moves can take more pushes, never fewer.
         const SearchOutcome moves = LetterSearch(context, Limits(5));
@@ -307,6 +315,36 @@ TEST(BoxSearch, FewestPushesWithWeightOneAndNeverFewerWithMore) {
             EXPECT_GE(PlaySolution(board, moves.letters).pushes, bestStats.pushes) << levels[i].title;
         }
     }
+}
+
+// Restricting pushes to a closed-off area must keep every solution's length:
+// the restricted and the full search agree on the fewest pushes.
+TEST(BoxSearch, ClosedOffAreasKeepTheFewestPushes) {
+    const auto path = SharedLevels() / "microban1.xsb";
+    if (!std::filesystem::exists(path)) GTEST_SKIP() << "Microban I is not in " << SharedLevels();
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto levels = tool::ParseXsb(text.str());
+    int compared = 0;
+    for (std::size_t i = 0; i < 60 && i < levels.size(); ++i) {
+        std::vector<std::string> plain;
+        try {
+            plain = tool::XsbToPlain(levels[i]);
+        } catch (const std::exception&) {
+            continue;
+        }
+        const Board board = test::Load(plain);
+        const SearchContext context(board);
+        const SearchOutcome full = BoxSearch(context, Limits(1, 300'000), 1, false);
+        if (full.status != SolveStatus::kSolved) continue;
+        const SearchOutcome restricted = BoxSearch(context, Limits(5, 300'000), 1, true);
+        ASSERT_EQ(restricted.status, SolveStatus::kSolved) << levels[i].title;
+        EXPECT_EQ(PlaySolution(board, restricted.letters).pushes, PlaySolution(board, full.letters).pushes)
+            << levels[i].title;
+        ++compared;
+    }
+    EXPECT_GT(compared, 30);
 }
 
 TEST(BoxSearch, ProvesALevelWithAStuckBoxUnsolvable) {
