@@ -6,6 +6,15 @@ namespace quendle {
 
 CorralFinder::CorralFinder(const BoxLevel& level) : level_(level), area_(kCellCount, -1) {}
 
+bool CorralFinder::BoxOfArea(const BoxGrid& boxes, int cell, int k) const {
+    if (boxes.at[cell] < 0) return false;
+    for (int d = 0; d < 4; ++d) {
+        const int next = level_.Next(cell, d);
+        if (next != kNoNeighbour && boxes.at[next] < 0 && area_[static_cast<std::size_t>(next)] == k) return true;
+    }
+    return false;
+}
+
 bool CorralFinder::Qualifies(int k, const BoxGrid& boxes, const Walker& walker, std::vector<std::uint8_t>& mask,
                              int& pushes) {
     bool mustMove = false;
@@ -23,8 +32,14 @@ bool CorralFinder::Qualifies(int k, const BoxGrid& boxes, const Walker& walker, 
             for (int d = 0; d < 4; ++d) {
                 const int to = level_.Next(boxCell, d), from = level_.Next(boxCell, (d + 2) % 4);
                 if (to == kNoNeighbour || from == kNoNeighbour || level_.Dead(to)) continue;  // never possible
-                // Any push that could some day leave the area, or one the
-                // figure cannot make now, and the area proves nothing.
+                // Until one of the area's boxes moves, the figure stays out of
+                // the area and no other box comes next to it: pushes from
+                // inside it or onto one of its boxes cannot come first.
+                if (area_[static_cast<std::size_t>(from)] == k || BoxOfArea(boxes, from, k) || BoxOfArea(boxes, to, k))
+                    continue;
+                // Any other push that could some day leave the area, or one
+                // into it that the figure cannot make now, and the area proves
+                // nothing.
                 if (boxes.at[to] >= 0 || area_[static_cast<std::size_t>(to)] != k || !walker.Reached(from))
                     return false;
                 mask[static_cast<std::size_t>(box)] =

@@ -21,6 +21,8 @@ public:
     bool Restrict(const BoxGrid& boxes, const Walker& walker, std::vector<std::uint8_t>& allowed);
 
 private:
+    // A box next to a free cell of area k: it stays put until the area's first push.
+    bool BoxOfArea(const BoxGrid& boxes, int cell, int k) const;
     // Whether area k qualifies; its pushes go to mask, counted in pushes.
     bool Qualifies(int k, const BoxGrid& boxes, const Walker& walker, std::vector<std::uint8_t>& mask, int& pushes);
 

@@ -14,6 +14,7 @@
 #include "play/move_letters.h"
 #include "solver/box_level.h"
 #include "solver/box_table.h"
+#include "solver/corral.h"
 #include "solver/matching.h"
 #include "solver/search_context.h"
 #include "solver/searches.h"
@@ -109,6 +110,40 @@ INSTANTIATE_TEST_SUITE_P(
                    2,
                    false}),
     [](const ::testing::TestParamInfo<FreezeCase>& param) { return std::string(param.param.name); });
+
+// --- closed-off areas --------------------------------------------------------
+
+TEST(CorralFinder, OnlyTheDoorwayPushComesFirstWhenItOpensTheOnlyWayIn) {
+    // The box in the doorway shuts the right room, whose destination needs a
+    // box: pushing it in is the one push that has to come first.
+    const SolverLevel info(
+        test::Load({"N", "F########", "F#D  #  #", "F#     D#", "F#   #  #", "F########", "B0402", "B0202", "C0103"}));
+    const BoxLevel level(info);
+    BoxGrid boxes;
+    boxes.Place(level, BoxCells(info.start));
+    Walker walker(level);
+    walker.Walk(boxes, CellIndex(3, 1));
+    CorralFinder finder(level);
+    std::vector<std::uint8_t> allowed;
+    ASSERT_TRUE(finder.Restrict(boxes, walker, allowed));
+    EXPECT_EQ(allowed[0], 1 << kEast);
+    EXPECT_EQ(allowed[1], 0);
+}
+
+TEST(CorralFinder, AnAreaWithNothingLeftToDoRestrictsNothing) {
+    // The doorway box stands on its destination and the room needs no box.
+    const SolverLevel info(
+        test::Load({"N", "F########", "F#D  #  #", "F#   D  #", "F#   #  #", "F########", "B0402", "B0202", "C0103"}));
+    const BoxLevel level(info);
+    BoxGrid boxes;
+    boxes.Place(level, BoxCells(info.start));
+    Walker walker(level);
+    walker.Walk(boxes, CellIndex(3, 1));
+    CorralFinder finder(level);
+    std::vector<std::uint8_t> allowed;
+    EXPECT_FALSE(finder.Restrict(boxes, walker, allowed));
+    EXPECT_EQ(allowed, std::vector<std::uint8_t>(2, 0x0F));
+}
 
 // --- the matching bound ------------------------------------------------------
 
