@@ -15,6 +15,13 @@ bool BoxLevel::Fits(const Board& board) {
             if (row >= board.BoardHeight || col >= board.BoardWidth) return false;
             ++destinations;
         }
+    // Every piece must stand where the flat arrays have a cell for it.
+    auto standable = [&](int row, int col) {
+        return Board::InGrid(row, col) && board.TerrainGrid[row][col] >= 0 && board.TerrainGrid[row][col] < kWater;
+    };
+    for (int n = 1; n <= board.BoxCount; ++n)
+        if (!standable(board.Boxes[n].Row, board.Boxes[n].Col)) return false;
+    if (board.CurrentCursor != 1 || !standable(board.Cursors[1].Row, board.Cursors[1].Col)) return false;
     return destinations == board.BoxCount && destinations > 0;
 }
 

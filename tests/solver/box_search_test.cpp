@@ -404,6 +404,8 @@ TEST(BoxLevel, FitsOnlyLevelsOfBoxesAndOneFigure) {
     EXPECT_FALSE(BoxLevel::Fits(test::Load({"N", "F######", "F#  D #", "F######", "B0201", "C0101", "C0401"})));
     EXPECT_FALSE(BoxLevel::Fits(test::Load({"N", "F######", "F#  DD#", "F######", "B0201", "C0101"})));
     EXPECT_FALSE(BoxLevel::Fits(test::Load({"N", "F#######", "F#   WD#", "F#######", "B0201", "K01010301", "C0101"})));
+    // A box standing in water has no cell of its own in the flat arrays.
+    EXPECT_FALSE(BoxLevel::Fits(test::Load({"N", "F######", "F# W D#", "F######", "B0201", "C0101"})));
 }
 
 TEST(Solve, SaysWhichCountItMinimised) {
