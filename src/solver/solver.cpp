@@ -11,9 +11,9 @@
 namespace quendle {
 namespace {
 
-// Pushes made plus this many times the bound: finds solutions quickly, a few
-// pushes longer than the fewest.
-constexpr int kQuickWeight = 3;
+// Pushes made plus this many times the bound: finds solutions quickly, often
+// longer than the fewest. Measured on Sasquatch I, 6 solves more than 2 or 3.
+constexpr int kQuickWeight = 6;
 
 double SecondsSince(SolverClock::time_point start) {
     return std::chrono::duration<double>(SolverClock::now() - start).count();
