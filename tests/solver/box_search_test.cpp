@@ -289,8 +289,10 @@ TEST(BoxLevel, NoStoredSolutionOfTheGameMeetsAPrunedPosition) {
     EXPECT_GT(checked, 0) << "the game has levels of boxes only";
 }
 
-// Microban I carries no solutions: the move search, which uses none of the
-// checks above, finds them for the levels it can finish quickly.
+// Microban I carries no solutions: the search that plays every push on a
+// Board, which uses none of the checks above, finds them for most levels
+// within a fixed number of positions (not of seconds: the machine's load must
+// not change what is checked).
 TEST(BoxLevel, NoMicrobanSolutionMeetsAPrunedPosition) {
     const auto path = SharedLevels() / "microban1.xsb";
     if (!std::filesystem::exists(path)) GTEST_SKIP() << "Microban I is not in " << SharedLevels();
@@ -308,12 +310,12 @@ TEST(BoxLevel, NoMicrobanSolutionMeetsAPrunedPosition) {
         const Board board = test::Load(plain);
         if (!BoxLevel::Fits(board)) continue;
         const SearchContext context(board);
-        const SearchOutcome found = LetterSearch(context, Limits(0.3, 300'000));
+        const SearchOutcome found = PushSearch(context, Limits(60, 8'000));
         if (found.status != SolveStatus::kSolved) continue;
         ExpectNothingPrunedAlong({xsb.title, board, found.letters});
         ++checked;
     }
-    EXPECT_GT(checked, 50);
+    EXPECT_GT(checked, 50) << checked;
 }
 
 // --- the search ----------------------------------------------------------------
