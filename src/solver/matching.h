@@ -11,4 +11,26 @@ inline constexpr int kNoMatch = 1'000'000;  // cost of a pair that cannot be joi
 // total cost of a one-to-one assignment; kNoMatch or more means none exists.
 int MinimumMatching(const std::vector<std::vector<int>>& cost);
 
+// The same on a flat n x n matrix (row i at cost[i * n]), keeping its work
+// space between calls: searches ask for a matching at every position.
+class Matcher {
+public:
+    // Solves from scratch and keeps the solution as the base for MinimumAfter.
+    int Minimum(const int* cost, std::size_t n);
+    // The same after only row `row` (0-based) of the base's matrix changed:
+    // the base's prices still hold for every other row, so one augmenting
+    // path repairs the matching in O(n^2). The base stays as it was.
+    int MinimumAfter(const int* cost, std::size_t n, std::size_t row);
+
+private:
+    using Prices = std::vector<long long>;
+    // Adds row i (1-based) to the matching held in u, v, p.
+    void Augment(const int* cost, std::size_t n, std::size_t i, Prices& u, Prices& v, std::vector<std::size_t>& p);
+    static int Total(const int* cost, std::size_t n, const std::vector<std::size_t>& p);
+
+    Prices u_, v_, minv_, workU_, workV_;
+    std::vector<std::size_t> p_, way_, workP_;
+    std::vector<char> used_;
+};
+
 }  // namespace quendle

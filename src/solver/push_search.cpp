@@ -21,7 +21,8 @@ void NormaliseFigure(const PositionCodec& codec, const Board& board, std::uint8_
 
 void PlaceFigure(Board& board, int cell) {
     CursorRecord& figure = board.Cursors[kFigure];
-    if (board.ObjectGrid[figure.Row][figure.Col] == kCursorBase + kFigure) board.ObjectGrid[figure.Row][figure.Col] = kEmpty;
+    if (board.ObjectGrid[figure.Row][figure.Col] == kCursorBase + kFigure)
+        board.ObjectGrid[figure.Row][figure.Col] = kEmpty;
     figure.Row = RowOf(cell);
     figure.Col = ColOf(cell);
     board.ObjectGrid[figure.Row][figure.Col] = kCursorBase + kFigure;
@@ -36,9 +37,11 @@ bool BoxPushBlocked(const SearchContext& context, const Board& board, int row, i
            context.level.Dead(CellIndex(row, col));
 }
 
+}  // namespace
+
 // Plays the pushes from the start, walking the figure by shortest ways, and
 // returns the letters.
-std::string Letters(const SearchContext& context, const std::vector<std::uint32_t>& pushes) {
+std::string PushLetters(const SearchContext& context, const std::vector<std::uint32_t>& pushes) {
     Board board = context.level.start;
     SilentMoveEffects effects;
     LevelRandom random(1);
@@ -62,8 +65,6 @@ std::string Letters(const SearchContext& context, const std::vector<std::uint32_
     return letters;
 }
 
-}  // namespace
-
 SearchOutcome PushSearch(const SearchContext& context, const SearchLimits& limits) {
     const PositionCodec& codec = context.codec;
     const std::size_t keyBytes = codec.KeyBytes();
@@ -86,7 +87,7 @@ SearchOutcome PushSearch(const SearchContext& context, const SearchLimits& limit
         for (std::uint32_t at = index; store.Parent(at) != PositionStore::kNone; at = store.Parent(at))
             pushes.push_back(store.Step(at));
         std::reverse(pushes.begin(), pushes.end());
-        outcome.letters = Letters(context, pushes);
+        outcome.letters = PushLetters(context, pushes);
         outcome.status = SolveStatus::kSolved;
         outcome.positions = store.Size();
         return outcome;

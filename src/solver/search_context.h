@@ -33,6 +33,7 @@ struct SearchOutcome {
     SolveStatus status = SolveStatus::kOutOfTime;
     std::string letters;
     std::uint64_t positions = 0;
+    bool pushOptimal = false;  // no solution has fewer pushes
 };
 
 class SearchContext {

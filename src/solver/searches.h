@@ -14,4 +14,15 @@ SearchOutcome LetterSearch(const SearchContext& context, const SearchLimits& lim
 // pushes by shortest ways. Finds a solution, not the shortest one.
 SearchOutcome PushSearch(const SearchContext& context, const SearchLimits& limits);
 
+// Levels of boxes only (BoxLevel::Fits), push by push on flat arrays: best
+// first on pushes made plus `weight` times the matching bound. Weight 1 finds
+// the fewest pushes (pushOptimal is then set); a higher weight finds some
+// solution much sooner, searching from both ends. `corrals` off tries every
+// push even where a closed-off area says which pushes must come first.
+SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits, int weight, bool corrals = true);
+
+// Plays pushes (cell of the figure * 4 + direction) from the start, walking
+// the figure by shortest ways between them, and returns the letters.
+std::string PushLetters(const SearchContext& context, const std::vector<std::uint32_t>& pushes);
+
 }  // namespace quendle

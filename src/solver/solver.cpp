@@ -1,14 +1,21 @@
 #include "solver/solver.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "play/level_completion.h"
-#include "play/move_letters.h"
 #include "solver/searches.h"
 #include "solver/stacked_pieces.h"
+#include "solver/box_level.h"
+#include "solver/solution_stats.h"
 
 namespace quendle {
 namespace {
+
+// Pushes made plus this many times the bound: finds solutions quickly, often
+// longer than the fewest. Measured on Sasquatch I, 6 solves more than 2 or 3.
+constexpr int kQuickWeight = 6;
 
 double SecondsSince(SolverClock::time_point start) {
     return std::chrono::duration<double>(SolverClock::now() - start).count();
@@ -33,6 +40,17 @@ SolveResult Search(const Board& level, const SolveOptions& options) {
         r.seconds = SecondsSince(started);
         return r;
     };
+    // Only an answer that plays to a solved level with the game's own rules
+    // is given; anything else is a fault of the solver, said as such.
+    auto checked = [&](SolveResult r) {
+        if (!PlaySolution(level, r.letters).solves) {
+            r.status = SolveStatus::kOutOfTime;
+            r.message = "the solver's answer does not solve the level when played, so none is given";
+            r.letters.clear();
+            r.optimal = r.pushOptimal = false;
+        }
+        return done(r);
+    };
 
     if (level.CursorCount < 1 || level.CurrentCursor < 1) {
         result.status = SolveStatus::kUnsolvable;
@@ -46,31 +64,55 @@ SolveResult Search(const Board& level, const SolveOptions& options) {
         return done(result);
     }
 
-    // Fewest moves first; with one figure it gets a third of the time, and the
-    // push search the rest.
+    // Fewest moves first; with one figure it gets a share of the time, and the
+    // push searches the rest.
+    const bool boxesOnly = BoxLevel::Fits(level);
     const bool pushSearchPossible = level.CursorCount == 1;
-    SearchLimits limits{pushSearchPossible ? started + (deadline - started) / 3 : deadline, options.maxPositions,
-                        options.cancel};
+    const auto letterShare = boxesOnly            ? (deadline - started) / 10
+                             : pushSearchPossible ? (deadline - started) / 3
+                                                  : deadline - started;
+    SearchLimits limits{started + letterShare, options.maxPositions, options.cancel};
     SearchOutcome outcome = LetterSearch(context, limits);
     result.positions = outcome.positions;
     if (outcome.status == SolveStatus::kSolved) {
         result.status = SolveStatus::kSolved;
         result.letters = outcome.letters;
         result.optimal = true;
-        return done(result);
+        return checked(result);
     }
     if (outcome.status == SolveStatus::kUnsolvable) {
         result.status = SolveStatus::kUnsolvable;
         result.message = "the level cannot be solved: every reachable position was searched";
         return done(result);
     }
+    if (outcome.status == SolveStatus::kCancelled) {
+        result.status = outcome.status;
+        result.message = LimitMessage(outcome.status, options);
+        return done(result);
+    }
     if (pushSearchPossible) {
-        outcome = PushSearch(context, {deadline, options.maxPositions, options.cancel});
+        const SearchLimits rest{deadline, options.maxPositions, options.cancel};
+        const SolverClock::time_point pushStart = SolverClock::now();
+        outcome = boxesOnly ? BoxSearch(context, rest, kQuickWeight) : PushSearch(context, rest);
         result.positions += outcome.positions;
         if (outcome.status == SolveStatus::kSolved) {
             result.status = SolveStatus::kSolved;
             result.letters = outcome.letters;
-            return done(result);
+            result.pushOptimal = outcome.pushOptimal;
+            if (boxesOnly && options.improve && !result.pushOptimal) {
+                // The fewest pushes, in a few times what the first answer took.
+                const auto spent =
+                    std::max<SolverClock::duration>(SolverClock::now() - pushStart, std::chrono::milliseconds(300));
+                const SearchLimits improve{std::min(deadline, SolverClock::now() + 3 * spent), options.maxPositions,
+                                           options.cancel};
+                const SearchOutcome better = BoxSearch(context, improve, 1);
+                result.positions += better.positions;
+                if (better.status == SolveStatus::kSolved && PlaySolution(level, better.letters).solves) {
+                    result.letters = better.letters;
+                    result.pushOptimal = true;
+                }
+            }
+            return checked(result);
         }
         if (outcome.status == SolveStatus::kUnsolvable) {
             result.status = SolveStatus::kUnsolvable;
@@ -81,16 +123,6 @@ SolveResult Search(const Board& level, const SolveOptions& options) {
     result.status = outcome.status;
     result.message = LimitMessage(outcome.status, options);
     return done(result);
-}
-
-// True when the letters solve the level under the game's own move rules.
-bool Replays(const Board& level, const std::string& letters) {
-    Board board = level;
-    SilentMoveEffects effects;
-    LevelRandom random(1);
-    MoveRules rules(board, effects, random);
-    ExecuteLetters(rules, letters);
-    return IsSolved(board);
 }
 
 }  // namespace
@@ -109,12 +141,13 @@ SolveResult Solve(const Board& level, const SolveOptions& options) {
         }
     }
     SolveResult result = Search(plain ? *plain : level, options);
-    // Every answer is played once more by the move rules themselves, so that
-    // no solution is ever given that the game would not accept.
-    if (result.status == SolveStatus::kSolved && !Replays(level, result.letters)) {
+    // An answer for the level without its hidden boxes is played once more on
+    // the level as given, so that no solution is ever given that the game
+    // would not accept.
+    if (plain && result.status == SolveStatus::kSolved && !PlaySolution(level, result.letters).solves) {
         result.status = SolveStatus::kOutOfTime;
         result.letters.clear();
-        result.optimal = false;
+        result.optimal = result.pushOptimal = false;
         result.message = "the solution found does not solve the level when played; none is given";
     }
     return result;

@@ -3,7 +3,8 @@
 // solution it gives replays exactly. It first searches for fewest moves
 // (every letter costs one, all positions kept exactly); when that search
 // cannot finish in its share of time or memory, a level with one figure is
-// searched push by push, which finds longer solutions of bigger levels.
+// searched push by push, which finds longer solutions of bigger levels. Every
+// solution is replayed with the move rules before it is given.
 
 #include <atomic>
 #include <cstdint>
@@ -19,11 +20,15 @@ struct SolveOptions {
     // Set from another thread to stop the search early (the game's hint
     // cancels when the player moves); the result is then kCancelled.
     const std::atomic<bool>* cancel = nullptr;
+    // After a first solution, use time that is left to look for one with the
+    // fewest pushes (levels of boxes only). The hint wants an answer at once
+    // and may turn it off.
+    bool improve = true;
 };
 
 enum class SolveStatus {
     kSolved,
-    kUnsolvable,   // the search ran through every position without a solution
+    kUnsolvable,  // the search ran through every position without a solution
     kOutOfTime,
     kOutOfMemory,  // the position limit was reached and nothing else helped
     kCancelled,    // the caller asked the search to stop
@@ -31,8 +36,9 @@ enum class SolveStatus {
 
 struct SolveResult {
     SolveStatus status = SolveStatus::kOutOfTime;
-    std::string letters;   // the solution, when solved
-    bool optimal = false;  // no solution has fewer letters
+    std::string letters;          // the solution, when solved
+    bool optimal = false;         // no solution has fewer letters
+    bool pushOptimal = false;     // no solution has fewer pushes
     std::uint64_t positions = 0;  // positions stored, over all searches
     double seconds = 0.0;
     std::string message;  // why there is no solution

@@ -73,6 +73,12 @@ int SolveLevel(const Args& args) {
               << "= moves " << stats.moves << '\n'
               << "= pushes " << stats.pushes << '\n'
               << "= optimal " << (result.optimal ? "yes" : "no") << '\n'
+              << "= push-optimal " << (result.pushOptimal ? "yes" : "no") << '\n'
+              << "= proven "
+              << (result.optimal       ? "move-optimal"
+                  : result.pushOptimal ? "push-optimal"
+                                       : "neither")
+              << '\n'
               << "= positions " << result.positions << '\n'
               << "= seconds " << Fixed(result.seconds, 3) << '\n';
     return 0;

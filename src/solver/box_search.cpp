@@ -1,0 +1,351 @@
+#include <algorithm>
+#include <cstring>
+
+#include "solver/box_level.h"
+#include "solver/box_table.h"
+#include "solver/bucket_queue.h"
+#include "solver/corral.h"
+#include "solver/matching.h"
+#include "solver/searches.h"
+
+namespace quendle {
+namespace {
+
+class PositionCoder {
+public:
+    explicit PositionCoder(const BoxLevel& level) : level_(level), boxBytes_((level.openCells.size() + 7) / 8) {}
+    std::size_t KeyBytes() const { return boxBytes_ + 2; }
+
+    void Encode(const BoxGrid& boxes, int figure, std::uint8_t* key) const {
+        std::memset(key, 0, KeyBytes());
+        for (const int cell : boxes.cells) {
+            const int bit = level_.compact[static_cast<std::size_t>(cell)];
+            key[bit >> 3] = static_cast<std::uint8_t>(key[bit >> 3] | (1 << (bit & 7)));
+        }
+        key[boxBytes_] = static_cast<std::uint8_t>(figure & 0xFF);
+        key[boxBytes_ + 1] = static_cast<std::uint8_t>(figure >> 8);
+    }
+    // The box cells in increasing order, and the figure's cell.
+    int Decode(const std::uint8_t* key, std::vector<int>& cells) const {
+        cells.clear();
+        for (std::size_t bit = 0; bit < level_.openCells.size(); ++bit)
+            if ((key[bit >> 3] >> (bit & 7)) & 1) cells.push_back(level_.openCells[bit]);
+        return key[boxBytes_] | (key[boxBytes_ + 1] << 8);
+    }
+
+private:
+    const BoxLevel& level_;
+    std::size_t boxBytes_;
+};
+
+constexpr std::uint32_t kCellBits = 12;  // a step: figure cell * 4 + direction
+constexpr std::uint32_t kStepMask = (1u << kCellBits) - 1;
+
+// pushesFrom[s][cell]: pushes a lone box needs from cell s to cell, which is
+// also how many pulls bring a box from cell back to s.
+std::vector<std::vector<std::uint16_t>> PushesFrom(const BoxLevel& level, const std::vector<int>& sources) {
+    std::vector<std::vector<std::uint16_t>> all;
+    for (const int source : sources) {
+        std::vector<std::uint16_t> dist(kCellCount, kFar);
+        std::vector<int> queue{source};
+        dist[static_cast<std::size_t>(source)] = 0;
+        for (std::size_t i = 0; i < queue.size(); ++i) {
+            const int y = queue[i];
+            for (int d = 0; d < 4; ++d) {
+                const int behind = level.Next(y, (d + 2) % 4), to = level.Next(y, d);
+                if (behind == kNoNeighbour || to == kNoNeighbour || dist[static_cast<std::size_t>(to)] != kFar)
+                    continue;
+                dist[static_cast<std::size_t>(to)] = static_cast<std::uint16_t>(dist[static_cast<std::size_t>(y)] + 1);
+                queue.push_back(to);
+            }
+        }
+        all.push_back(std::move(dist));
+    }
+    return all;
+}
+
+// One side of the search. Forward it pushes boxes from the start towards the
+// destinations; backward it pulls them from the destinations towards their
+// starting cells, which undoes pushes: a way found backward is a way forward
+// read from its end. Both sides store positions alike, so a position one side
+// meets in the other's table joins the two halves into a solution.
+class Frontier {
+public:
+    Frontier(const BoxLevel& level, const PositionCoder& coder, const Zobrist& zobrist, bool backward,
+             std::size_t capacity, int weight, bool corrals)
+        : level_(level),
+          coder_(coder),
+          zobrist_(zobrist),
+          backward_(backward),
+          weight_(weight),
+          table_(coder.KeyBytes(), capacity),
+          walker_(level),
+          nextWalker_(level),
+          corralFinder_(level),
+          corrals_(corrals),
+          key_(coder.KeyBytes()) {
+        const auto n = static_cast<std::size_t>(level.boxCount);
+        cost_.resize(n * n);
+        if (backward) {
+            const Board& start = level.level.start;
+            for (int b = 1; b <= level.boxCount; ++b)
+                startCells_.push_back(CellIndex(start.Boxes[b].Row, start.Boxes[b].Col));
+            distance_ = PushesFrom(level, startCells_);
+        } else {
+            distance_ = level.level.pushesTo;
+        }
+        dead_.assign(kCellCount, true);
+        for (const auto& dist : distance_)
+            for (std::size_t cell = 0; cell < dist.size(); ++cell)
+                if (dist[cell] != kFar) dead_[cell] = false;
+    }
+
+    // A first position: the start forward; backward every area the figure may
+    // be left in with all boxes on destinations.
+    void AddRoots(int figureCell) {
+        if (!backward_) {
+            const Board& start = level_.level.start;
+            std::vector<int> cells;
+            for (int b = 1; b <= level_.boxCount; ++b)
+                cells.push_back(CellIndex(start.Boxes[b].Row, start.Boxes[b].Col));
+            AddRoot(cells, figureCell);
+            return;
+        }
+        std::vector<bool> seen(kCellCount, false);
+        boxes_.Place(level_, level_.level.destinations);
+        for (const int cell : level_.openCells) {
+            if (seen[static_cast<std::size_t>(cell)] || boxes_.at[cell] >= 0) continue;
+            walker_.Walk(boxes_, cell);
+            for (const int other : level_.openCells)
+                if (walker_.Reached(other)) seen[static_cast<std::size_t>(other)] = true;
+            AddRoot(level_.level.destinations, cell);
+        }
+    }
+
+    bool Empty() const { return queue_.Empty(); }
+    bool Full() const { return full_; }
+    const BoxTable& Table() const { return table_; }
+
+    struct Result {
+        enum Kind { kNothing, kGoal, kMeeting } kind = kNothing;
+        std::uint32_t here = BoxTable::kNone, there = BoxTable::kNone;
+    };
+
+    // Takes the most promising position and adds its successors. With no
+    // other side, a forward search ends at a solved position.
+    Result Expand(const Frontier* other) {
+        const auto n = static_cast<std::size_t>(level_.boxCount);
+        const auto [index, pushes] = queue_.Pop();
+        if (closed_.size() <= index) closed_.resize(table_.Size(), 0);
+        if (closed_[index] != 0 || table_.Cost(index) != pushes) return {};
+        closed_[index] = 1;
+        const int figure = coder_.Decode(table_.Key(index), cells_);
+        boxes_.Place(level_, cells_);
+        if (other == nullptr && boxes_.onGoal == level_.boxCount) return {Result::kGoal, index, BoxTable::kNone};
+        walker_.Walk(boxes_, figure);
+        if (!backward_ && corrals_) {
+            corralFinder_.Restrict(boxes_, walker_, allowed_);
+        } else {
+            allowed_.assign(n, 0x0F);
+        }
+        for (std::size_t i = 0; i < n; ++i) FillRow(i, boxes_.cells[i]);
+        matcher_.Minimum(cost_.data(), n);  // the base each move's bound repairs
+        const std::uint64_t boxesHash = table_.Hash(index) ^ zobrist_.Figure(figure);
+
+        for (std::size_t i = 0; i < n; ++i) {
+            const int from = boxes_.cells[i];
+            for (int d = 0; d < 4; ++d) {
+                if (((allowed_[i] >> d) & 1) == 0) continue;
+                int to = 0, figureAfter = 0;
+                std::uint32_t step = 0;
+                if (backward_) {
+                    // The figure on the side d pulls: the box follows it one cell.
+                    to = level_.Next(from, d);
+                    if (to == kNoNeighbour || !walker_.Reached(to)) continue;
+                    figureAfter = level_.Next(to, d);
+                    if (figureAfter == kNoNeighbour || boxes_.at[figureAfter] >= 0 ||
+                        dead_[static_cast<std::size_t>(to)])
+                        continue;
+                    step = static_cast<std::uint32_t>(figureAfter * 4 + (d + 2) % 4);
+                } else {
+                    const int behind = level_.Next(from, (d + 2) % 4);
+                    if (behind == kNoNeighbour || !walker_.Reached(behind)) continue;
+                    to = level_.Next(from, d);
+                    if (to == kNoNeighbour || boxes_.at[to] >= 0 || dead_[static_cast<std::size_t>(to)]) continue;
+                    figureAfter = from;
+                    step = static_cast<std::uint32_t>(behind * 4 + d);
+                }
+                boxes_.Move(level_, from, to);
+                Result result;
+                if (backward_ || !FreezeDeadlock(level_, boxes_, to)) {
+                    FillRow(i, to);
+                    const int bound = matcher_.MinimumAfter(cost_.data(), n, i);
+                    if (bound < kNoMatch)
+                        result = Add(boxesHash ^ zobrist_.Box(from) ^ zobrist_.Box(to), figureAfter, index, step,
+                                     pushes + 1, bound, other);
+                    FillRow(i, from);
+                }
+                boxes_.Move(level_, to, from);
+                if (result.kind != Result::kNothing) return result;
+            }
+        }
+        return {};
+    }
+
+private:
+    void FillRow(std::size_t row, int cell) {
+        const auto n = static_cast<std::size_t>(level_.boxCount);
+        for (std::size_t j = 0; j < n; ++j) {
+            const std::uint16_t d = distance_[j][static_cast<std::size_t>(cell)];
+            cost_[row * n + j] = d == kFar ? kNoMatch : d;
+        }
+    }
+
+    void AddRoot(const std::vector<int>& cells, int figureCell) {
+        const auto n = static_cast<std::size_t>(level_.boxCount);
+        boxes_.Place(level_, cells);
+        for (std::size_t i = 0; i < n; ++i) FillRow(i, boxes_.cells[i]);
+        const int bound = matcher_.Minimum(cost_.data(), n);
+        if (bound >= kNoMatch) return;
+        std::uint64_t hash = 0;
+        for (const int cell : boxes_.cells) hash ^= zobrist_.Box(cell);
+        Add(hash, figureCell, BoxTable::kNone, 0, 0, bound, nullptr);
+    }
+
+    // Stores the position of boxes_ with the figure at figureCell.
+    Result Add(std::uint64_t boxesHash, int figureCell, std::uint32_t parent, std::uint32_t step, std::uint32_t pushes,
+               int bound, const Frontier* other) {
+        const int figure = nextWalker_.Walk(boxes_, figureCell);
+        const std::uint64_t hash = boxesHash ^ zobrist_.Figure(figure);
+        coder_.Encode(boxes_, figure, key_.data());
+        const auto found = table_.Insert(hash, key_.data(), parent, step, pushes);
+        if (found.index == BoxTable::kNone) {
+            full_ = true;
+            return {};
+        }
+        if (!found.inserted) {
+            const bool open = found.index >= closed_.size() || closed_[found.index] == 0;
+            if (pushes >= table_.Cost(found.index) || !open) return {};
+            table_.Reach(found.index, parent, step, pushes);
+        }
+        if (other != nullptr) {
+            const std::uint32_t there = other->table_.Find(hash, key_.data());
+            if (there != BoxTable::kNone) return {Result::kMeeting, found.index, there};
+        } else if (!backward_ && weight_ > 1 && boxes_.onGoal == level_.boxCount) {
+            return {Result::kGoal, found.index, BoxTable::kNone};
+        }
+        queue_.Push(pushes + static_cast<std::size_t>(weight_) * static_cast<std::size_t>(bound), found.index, pushes);
+        return {};
+    }
+
+    const BoxLevel& level_;
+    const PositionCoder& coder_;
+    const Zobrist& zobrist_;
+    const bool backward_;
+    const int weight_;
+    BoxTable table_;
+    BucketQueue queue_;
+    std::vector<std::uint8_t> closed_;
+    Walker walker_, nextWalker_;
+    CorralFinder corralFinder_;
+    const bool corrals_;
+    std::vector<std::uint8_t> allowed_;  // directions each box may be pushed in
+    BoxGrid boxes_;
+    Matcher matcher_;
+    std::vector<int> cost_, cells_, startCells_;
+    std::vector<std::uint8_t> key_;
+    std::vector<std::vector<std::uint16_t>> distance_;
+    std::vector<bool> dead_;  // a box there can reach no cell it must reach
+    bool full_ = false;
+};
+
+// Forward pushes from the start to a position, in order.
+std::vector<std::uint32_t> StepsTo(const BoxTable& table, std::uint32_t index) {
+    std::vector<std::uint32_t> steps;
+    for (std::uint32_t at = index; table.Parent(at) != BoxTable::kNone; at = table.Parent(at))
+        steps.push_back(table.Step(at) & kStepMask);
+    std::reverse(steps.begin(), steps.end());
+    return steps;
+}
+
+}  // namespace
+
+SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits, int weight, bool corrals) {
+    const BoxLevel level(context.level);
+    const PositionCoder coder(level);
+    const Zobrist zobrist(kCellCount);
+    SearchOutcome outcome;
+    const Board& start = context.level.start;
+    {
+        BoxGrid boxes;
+        std::vector<int> cells;
+        for (int b = 1; b <= level.boxCount; ++b) cells.push_back(CellIndex(start.Boxes[b].Row, start.Boxes[b].Col));
+        boxes.Place(level, cells);
+        if (boxes.onGoal == level.boxCount) {
+            outcome.status = SolveStatus::kSolved;
+            outcome.pushOptimal = true;
+            return outcome;
+        }
+    }
+    // The fewest pushes need one side alone, taken strictly in order of bound;
+    // a quick answer comes from both sides meeting.
+    const bool bothSides = weight > 1;
+    const std::size_t capacity = bothSides ? std::max<std::size_t>(limits.maxPositions / 2, 1) : limits.maxPositions;
+    Frontier forward(level, coder, zobrist, false, capacity, weight, corrals);
+    Frontier backward(level, coder, zobrist, true, capacity, weight, corrals);
+    forward.AddRoots(CellIndex(start.Cursors[1].Row, start.Cursors[1].Col));
+    if (bothSides) backward.AddRoots(0);
+    auto positions = [&] { return forward.Table().Size() + (bothSides ? backward.Table().Size() : 0); };
+
+    for (std::uint64_t round = 0;; ++round) {
+        if ((round & 63) == 0 && limits.Expired() != SolveStatus::kSolved) {
+            outcome.status = limits.Expired();
+            break;
+        }
+        // A side that has run out of positions without a full table has seen
+        // every position reachable from its roots: no solution exists.
+        if ((forward.Empty() && !forward.Full()) || (bothSides && backward.Empty() && !backward.Full())) {
+            outcome.status = SolveStatus::kUnsolvable;
+            break;
+        }
+        if (forward.Empty() && (!bothSides || backward.Empty())) {
+            outcome.status = SolveStatus::kOutOfMemory;
+            break;
+        }
+        std::vector<std::uint32_t> steps;
+        bool solved = false;
+        if (!forward.Empty()) {
+            const auto result = forward.Expand(bothSides ? &backward : nullptr);
+            if (result.kind == Frontier::Result::kGoal) {
+                steps = StepsTo(forward.Table(), result.here);
+                solved = true;
+            } else if (result.kind == Frontier::Result::kMeeting) {
+                steps = StepsTo(forward.Table(), result.here);
+                for (std::uint32_t at = result.there; backward.Table().Parent(at) != BoxTable::kNone;
+                     at = backward.Table().Parent(at))
+                    steps.push_back(backward.Table().Step(at) & kStepMask);
+                solved = true;
+            }
+        }
+        if (!solved && bothSides && !backward.Empty()) {
+            const auto result = backward.Expand(&forward);
+            if (result.kind == Frontier::Result::kMeeting) {
+                steps = StepsTo(forward.Table(), result.there);
+                for (std::uint32_t at = result.here; backward.Table().Parent(at) != BoxTable::kNone;
+                     at = backward.Table().Parent(at))
+                    steps.push_back(backward.Table().Step(at) & kStepMask);
+                solved = true;
+            }
+        }
+        if (solved) {
+            outcome.letters = PushLetters(context, steps);
+            outcome.status = SolveStatus::kSolved;
+            outcome.pushOptimal = !bothSides;
+            break;
+        }
+    }
+    outcome.positions = positions();
+    return outcome;
+}
+
+}  // namespace quendle
