@@ -157,8 +157,12 @@ void PlayField::BuildPieceSprites(const Board& board, bool cellSizeChanged) {
         if (cellSizeChanged) blockSprites_[n].reset();
         EnsureBlockSprite(board, n);
     }
-    if (cellSizeChanged)
+    // Figures and turnstiles outlive levels: those the new level does not use
+    // must not keep an old cell size for a later one.
+    if (cellSizeChanged) {
         for (auto& sprite : turnstileSprites_) sprite.reset();
+        for (auto& sprite : cursorSprites_) sprite.reset();
+    }
     const int turnstiles = std::clamp(board.TurnstileCount, 0, kMaxTurnstiles);
     for (int n = 1; n <= turnstiles; ++n) {
         const int type = board.Turnstiles[n].Type;
