@@ -10,8 +10,10 @@
 #include <cstdio>
 #include <memory>
 
+#include "media/late_audio_device.h"
 #include "media/sdl_audio_device.h"
 #include "store/settings.h"
+#include "ui/after_first_paint.h"
 #include "ui/dialog_pictures.h"
 #include "ui/main_form.h"
 #include "ui/start_checks.h"

@@ -152,9 +152,9 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
     ApplyHints();
     qApp->installEventFilter(this);
 
+    // The timer starts with the first showing, and only when it has work.
     connect(&timer_, &QTimer::timeout, this, &TMainForm::TimerTimer);
     timer_.setInterval(10);
-    timer_.start();
 }
 
 TMainForm::~TMainForm() { qApp->removeEventFilter(this); }
@@ -211,6 +211,7 @@ void TMainForm::FormShow() {
     board.CellSize = 0;
     firstShowPending_ = false;
     game_->StartLevel(false);
+    UpdateTimer();
     if (!startUpProblem_.isEmpty()) {
         QMessageBox::warning(this, "Quendle", startUpProblem_);
         startUpProblem_.clear();
@@ -235,6 +236,17 @@ void TMainForm::ButtonsChanged() {
     tools_->StartBtn->setEnabled(game_->StartEnabled());
     tools_->BackBtn->setEnabled(game_->BackEnabled());
     tools_->FilmBtn->setEnabled(game_->FilmEnabled());
+    UpdateTimer();
+}
+
+void TMainForm::UpdateTimer() {
+    // An idle game sleeps: the timer ticks only while a film plays or music
+    // must be kept going (the player restarts a tune only when asked).
+    const bool needed = !firstShowPending_ && !closing_ &&
+                        (game_->board().PlayState == kReplayRunning || replay_.Busy() ||
+                         (music_.Available() && music_.On()));
+    if (needed && !timer_.isActive()) timer_.start();
+    if (!needed && timer_.isActive()) timer_.stop();
 }
 
 void TMainForm::RepaintBoard() {
@@ -258,6 +270,7 @@ void TMainForm::PlaySound(int number) { sounds_.PlaySound(number, settings_.Soun
 void TMainForm::TimerTimer() {
     music_.KeepPlaying();
     ReplayStep();
+    UpdateTimer();
 }
 
 void TMainForm::ShowCanvas(const QRect& area) {
@@ -321,7 +334,10 @@ void TMainForm::SetMusic(std::unique_ptr<MusicSwitch> music) {
     optionDlg_->SetMusic(*musicSwitch_);
 }
 
-void TMainForm::OptionBtnClick() { optionDlg_->Execute(); }
+void TMainForm::OptionBtnClick() {
+    optionDlg_->Execute();
+    UpdateTimer();  // the music may have been switched
+}
 
 void TMainForm::BackgroundChanged() {
     playField_.SetBackgroundIndex(settings_.BackgroundIndex);

@@ -65,6 +65,9 @@ public:
     // The replay's part of each tick of the 10-millisecond timer: the next
     // letter of a running replay.
     void ReplayStep();
+    // Whether the 10-millisecond timer is ticking: only while a film plays or
+    // music is on.
+    bool TimerRunning() const { return timer_.isActive(); }
 
     void UpdateCaption();
     void ApplyHints();
@@ -114,6 +117,7 @@ private:
     void ShowFileError(const char* german, const char* english, const QString& detail);
     void RepaintBoard();
     void TimerTimer();
+    void UpdateTimer();
     void ShowCanvas(const QRect& area);
 
     QString folder_;
