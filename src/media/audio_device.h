@@ -31,6 +31,10 @@ public:
     virtual void CloseMusic() = 0;
     virtual bool MusicPlaying() const = 0;
 
+    // Nothing has sounded for a while: a device that keeps the machine awake
+    // while open (a mixing thread) may close until the next wave or tune.
+    virtual void Rest() {}
+
 protected:
     AudioDevice() = default;
     AudioDevice(const AudioDevice&) = default;

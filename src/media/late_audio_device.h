@@ -34,6 +34,9 @@ public:
     void StopMusic() override;
     void CloseMusic() override;
     bool MusicPlaying() const override { return device_ != nullptr && device_->MusicPlaying(); }
+    void Rest() override {
+        if (device_ != nullptr) device_->Rest();
+    }
 
 private:
     static constexpr int kSlots = 16;

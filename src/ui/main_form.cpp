@@ -155,6 +155,9 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
     // The timer starts with the first showing, and only when it has work.
     connect(&timer_, &QTimer::timeout, this, &TMainForm::TimerTimer);
     timer_.setInterval(10);
+    restTimer_.setSingleShot(true);
+    restTimer_.setInterval(3000);
+    connect(&restTimer_, &QTimer::timeout, this, [this] { audio_.Rest(); });
 }
 
 TMainForm::~TMainForm() { qApp->removeEventFilter(this); }
@@ -212,6 +215,7 @@ void TMainForm::FormShow() {
     firstShowPending_ = false;
     game_->StartLevel(false);
     UpdateTimer();
+    restTimer_.start();
     if (!startUpProblem_.isEmpty()) {
         QMessageBox::warning(this, "Quendle", startUpProblem_);
         startUpProblem_.clear();
@@ -265,7 +269,10 @@ bool TMainForm::AskText(int number, const std::string& text) {
     return yesNo_->AskText(number, QString::fromStdString(text)) == TYesNoDlg::kYes;
 }
 
-void TMainForm::PlaySound(int number) { sounds_.PlaySound(number, settings_.SoundOn); }
+void TMainForm::PlaySound(int number) {
+    sounds_.PlaySound(number, settings_.SoundOn);
+    restTimer_.start();
+}
 
 void TMainForm::TimerTimer() {
     music_.KeepPlaying();
@@ -337,6 +344,7 @@ void TMainForm::SetMusic(std::unique_ptr<MusicSwitch> music) {
 void TMainForm::OptionBtnClick() {
     optionDlg_->Execute();
     UpdateTimer();  // the music may have been switched
+    restTimer_.start();
 }
 
 void TMainForm::BackgroundChanged() {

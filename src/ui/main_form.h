@@ -142,6 +142,7 @@ private:
     bool saveConfirmed_ = false;     // the last save dialog ended with OK
     QString startUpProblem_;         // shown once the window is up
     QTimer timer_;
+    QTimer restTimer_;  // lets the sound device close a while after the last sound
 
     SilentAudioDevice silence_;
     AudioDevice& audio_;
