@@ -11,9 +11,11 @@
 #include <cstdio>
 #include <memory>
 
+#include "media/late_audio_device.h"
 #include "media/sdl_audio_device.h"
 #include "store/data_paths.h"
 #include "store/settings.h"
+#include "ui/after_first_paint.h"
 #include "ui/dialog_pictures.h"
 #include "ui/main_form.h"
 #include "ui/quit_signals.h"
@@ -55,9 +57,11 @@ int main(int argc, char* argv[]) {
     QFontDatabase::addApplicationFont(folder + "/qndl.ttf");
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(pictures.Get("icon/quendle-256"))));
 
+    // The sound device opens after the first paint (opening it can take longer
+    // than drawing the window, and nobody hears the first tenth of a second).
     // A machine without sound plays silently; the reason goes to the terminal.
-    quendle::SdlAudioDevice audio;
-    if (!audio.Problem().empty()) qWarning("%s", audio.Problem().c_str());
+    quendle::LateAudioDevice audio;
+    std::unique_ptr<quendle::SdlAudioDevice> sound;
 
     std::unique_ptr<QSettings> store(quendle::OpenUserSettings());
     quendle::TMainForm window(folder, *store, levels.levelCount, pictures, &audio,
@@ -69,6 +73,11 @@ int main(int argc, char* argv[]) {
         window.EndWithoutQuestions();
         window.close();
         QApplication::exit(0);
+    });
+    quendle::AfterFirstPaint(window, [&audio, &sound] {
+        sound = std::make_unique<quendle::SdlAudioDevice>();
+        if (!sound->Problem().empty()) qWarning("%s", sound->Problem().c_str());
+        for (const std::string& problem : audio.Attach(*sound)) qWarning("%s", problem.c_str());
     });
     window.show();
     return QApplication::exec();

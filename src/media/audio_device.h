@@ -36,6 +36,10 @@ public:
     // on purpose; it may run on the sound thread. An empty one removes it.
     virtual void SetMusicEnded(std::function<void()> ended) { (void)ended; }
 
+    // Nothing has sounded for a while: a device that keeps the machine awake
+    // while open (a mixing thread) may close until the next wave or tune.
+    virtual void Rest() {}
+
 protected:
     AudioDevice() = default;
     AudioDevice(const AudioDevice&) = default;

@@ -31,7 +31,9 @@ void BackgroundMusic::Start(const std::filesystem::path& folder, bool musicOn) {
     on_ = musicOn;
     files_ = MusicFiles(folder);
     current_ = 0;
-    available_ = !files_.empty() && OpenCurrent();
+    // Opening a tune loads the sound font (tens of milliseconds and megabytes):
+    // with music off that waits until the player switches it on.
+    available_ = !files_.empty() && (!musicOn || OpenCurrent());
 }
 
 bool BackgroundMusic::OpenCurrent() {

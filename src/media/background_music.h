@@ -20,8 +20,8 @@ public:
     explicit BackgroundMusic(AudioDevice& device) : device_(device) {}
 
     // At start: opens the first MIDI file of the folder without playing it.
-    // The music is available when one was found and opened. `musicOn` is the
-    // player's setting.
+    // The music is available when one was found and (with music on) opened.
+    // `musicOn` is the player's setting; with it off nothing is opened yet.
     void Start(const std::filesystem::path& folder, bool musicOn);
 
     // Once the window is up, and whenever the device tells that the music

@@ -47,18 +47,25 @@ SdlAudioDevice::SdlAudioDevice() {
         return;
     }
     sdlStarted_ = true;
-    if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, kBufferSamples) != 0) {
-        problem_ = std::string("no sound: ") + Mix_GetError();
-        return;
-    }
-    open_ = true;
-    const std::filesystem::path font = FindSoundFont();
-    if (font.empty()) {
+    if (!OpenMixer()) return;
+    fontFile_ = FindSoundFont();
+    if (fontFile_.empty()) {
         problem_ = "no music: no General MIDI sound font is installed";
     } else {
-        soundFont_ = Mix_SetSoundFonts(font.c_str()) != 0;
+        soundFont_ = Mix_SetSoundFonts(fontFile_.c_str()) != 0;
         if (!soundFont_) problem_ = std::string("no music: ") + Mix_GetError();
     }
+}
+
+bool SdlAudioDevice::OpenMixer() {
+    if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, kBufferSamples) != 0) {
+        problem_ = std::string("no sound: ") + Mix_GetError();
+        return false;
+    }
+    open_ = true;
+    resting_ = false;
+    if (musicEnded) Mix_HookMusicFinished(CallMusicEnded);
+    return true;
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
@@ -71,8 +78,8 @@ SdlAudioDevice::~SdlAudioDevice() {
         for (Mix_Chunk* wave : waves_)
             if (wave != nullptr) Mix_FreeChunk(wave);
         Mix_CloseAudio();
-        Mix_Quit();
     }
+    if (open_ || resting_) Mix_Quit();
     if (sdlStarted_) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         // Only the whole shutdown lets go of the D-Bus connection SDL opened
@@ -81,9 +88,35 @@ SdlAudioDevice::~SdlAudioDevice() {
     }
 }
 
+void SdlAudioDevice::Rest() {
+    if (!open_ || music_ != nullptr || Mix_Playing(-1) != 0) return;
+    for (Mix_Chunk*& wave : waves_) {
+        if (wave != nullptr) Mix_FreeChunk(wave);
+        wave = nullptr;
+    }
+    Mix_CloseAudio();
+    open_ = false;
+    resting_ = true;
+}
+
+bool SdlAudioDevice::Wake() {
+    if (open_) return true;
+    if (!resting_ || !OpenMixer()) return false;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const std::vector<std::uint8_t>& bytes = waveBytes_[static_cast<std::size_t>(slot)];
+        if (bytes.empty()) continue;
+        SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        if (source != nullptr) waves_[slot] = Mix_LoadWAV_RW(source, 1);
+    }
+    if (soundFont_) Mix_SetSoundFonts(fontFile_.c_str());
+    return true;
+}
+
 bool SdlAudioDevice::LoadWave(int slot, std::span<const std::uint8_t> bytes) {
     if (slot < 0 || slot >= kSlots) return false;
-    if (!open_) return true;  // nothing to decode for: silence is all there is
+    if (!open_ && !resting_) return true;  // nothing to decode for: silence is all there is
+    waveBytes_[static_cast<std::size_t>(slot)].assign(bytes.begin(), bytes.end());
+    if (!open_) return !bytes.empty();  // decoded when the mixer opens again
     if (waves_[slot] != nullptr) {
         Mix_HaltChannel(kWaveChannel);
         Mix_FreeChunk(waves_[slot]);
@@ -97,7 +130,7 @@ bool SdlAudioDevice::LoadWave(int slot, std::span<const std::uint8_t> bytes) {
 }
 
 void SdlAudioDevice::PlayWave(int slot) {
-    if (!open_ || slot < 0 || slot >= kSlots || waves_[slot] == nullptr) return;
+    if (!Wake() || slot < 0 || slot >= kSlots || waves_[slot] == nullptr) return;
     // A refused play (the mixer busy or out of channels) just stays silent.
     Mix_PlayChannel(kWaveChannel, waves_[slot], 0);
 }
@@ -108,7 +141,7 @@ void SdlAudioDevice::StopWave() {
 
 bool SdlAudioDevice::OpenMusic(const std::filesystem::path& file) {
     CloseMusic();
-    if (!open_ || !soundFont_) return false;
+    if (!soundFont_ || !Wake()) return false;
     music_ = Mix_LoadMUS(file.c_str());
     if (music_ == nullptr) {
         problem_ = file.string() + ": " + Mix_GetError();
@@ -124,12 +157,12 @@ void SdlAudioDevice::PlayMusic() {
 }
 
 void SdlAudioDevice::SetMusicEnded(std::function<void()> ended) {
-    if (!open_) return;
     // The hook is switched off while the callback changes: the mixer calls it
     // from its own thread, and Mix_HookMusicFinished waits for that thread.
-    Mix_HookMusicFinished(nullptr);
+    // A closed mixer gets the hook when it opens.
+    if (open_) Mix_HookMusicFinished(nullptr);
     musicEnded = std::move(ended);
-    if (musicEnded) Mix_HookMusicFinished(CallMusicEnded);
+    if (open_ && musicEnded) Mix_HookMusicFinished(CallMusicEnded);
 }
 
 void SdlAudioDevice::StopMusic() {

@@ -2,9 +2,13 @@
 // The sound device of a normal run, on SDL2_mixer: waves on mixer channel 0
 // (a new one cuts off the old), MIDI through the General MIDI sound font.
 // A machine without sound gets a device that plays nothing and says why.
+// An open mixer wakes the process every buffer (about 43 times a second) even
+// in silence, so Rest() closes it while nothing sounds and no tune is open;
+// the next wave or tune opens it again.
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "media/audio_device.h"
 
@@ -27,7 +31,7 @@ public:
     // Why there is no sound, or why music cannot play; empty when all is well.
     const std::string& Problem() const { return problem_; }
 
-    bool HasWaveOutput() const override { return open_; }
+    bool HasWaveOutput() const override { return open_ || resting_; }
     bool LoadWave(int slot, std::span<const std::uint8_t> bytes) override;
     void PlayWave(int slot) override;
     void StopWave() override;
@@ -37,14 +41,24 @@ public:
     void CloseMusic() override;
     bool MusicPlaying() const override;
     void SetMusicEnded(std::function<void()> ended) override;
+    void Rest() override;
+
+    // Whether the mixer is open now (false while resting).
+    bool IsOpen() const { return open_; }
 
 private:
+    bool OpenMixer();
+    bool Wake();
+
     static constexpr int kSlots = 16;
     bool open_ = false;
+    bool resting_ = false;
     bool sdlStarted_ = false;
     bool soundFont_ = false;
+    std::filesystem::path fontFile_;
     std::string problem_;
     std::array<Mix_Chunk*, kSlots> waves_{};
+    std::array<std::vector<std::uint8_t>, kSlots> waveBytes_;  // decoded again after a rest
     Mix_Music* music_ = nullptr;
 };
 

@@ -110,7 +110,8 @@ void TChest::Draw(QPainter& canvas, int x, int y, bool marked) const {
     if (Bitmap_.isNull() || CellSize_ == 0) return;
     const int W = Bitmap_.width() / 2;
     const int H = Bitmap_.height();
-    DrawMasked(canvas, x, y, Bitmap_, QRect(0, 0, W, H), QRect(W, 0, W, H));
+    if (seeThrough_.isNull()) seeThrough_ = MaskAsAlpha(Bitmap_, QRect(0, 0, W, H), QRect(W, 0, W, H));
+    DrawSeeThrough(canvas, x, y, seeThrough_);
     if (!marked) return;
     const int cs = CellSize_;
     StretchInto(canvas, x + cs / 5, y + (2 * cs) / 7, x + (8 * cs) / 12, y + (5 * cs) / 7,

@@ -50,6 +50,7 @@ private:
     int Width_;
     int Height_;
     QImage Bitmap_;
+    mutable QImage seeThrough_;  // the image with the mask as alpha, made at the first Draw
 };
 
 }  // namespace quendle

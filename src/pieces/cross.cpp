@@ -53,45 +53,61 @@ std::array<QPoint, 6> ArmOutline(int cellSize, int a, int cx, int cy) {
 
 TCross::TCross(int cellSize, int type) : CellSize_(cellSize), Type_(type) {
     const int n = CrossFrameCount(type);
-    const int cs = cellSize;
-    if (n == 0 || cs < kMinPieceCellSize) return;
-    Bitmap_ = MakeBitmap(3 * n * cs, 6 * cs);
-    FillRect(Bitmap_, 0, 0, Bitmap_.width(), 3 * cs, qRgb(0, 0, 0));
-    FillRect(Bitmap_, 0, 3 * cs, Bitmap_.width(), 6 * cs, qRgb(255, 255, 255));
-    const CrossMeasures measures = CrossMeasuresFor(cs);
-    for (int k = 0; k < n; ++k) {
-        PaintArm(k, k);
-        if (type == 1 || type == 3 || type == 4) PaintArm(k, k + 8);
-        if (type >= 2) PaintArm(k, k + 16);
-        if (type == 4) PaintArm(k, k + 24);
-        const int hx = 3 * k * cs + cs + measures.hubInset;
-        const int hy = cs + measures.hubInset;
-        PaintHub(hx, hy, measures.hubSide, ScaleColour(kTurnstileYellow, 120));
-        FillEllipse(Bitmap_, hx, hy + 3 * cs, hx + measures.hubSide, hy + 3 * cs + measures.hubSide,
-                    qRgb(0, 0, 0));
-    }
-    for (int k = 0; k < n; ++k) {
-        ClearOutsideMask(Bitmap_, QRect(3 * k * cs, 0, 3 * cs, 3 * cs),
-                         QRect(3 * k * cs, 3 * cs, 3 * cs, 3 * cs));
+    if (n == 0 || cellSize < kMinPieceCellSize) return;
+    frames_.resize(static_cast<std::size_t>(n));
+    // The hub is the same in every frame: its discs are painted once, on a
+    // transparent ground, and laid over each frame's arms.
+    const CrossMeasures measures = CrossMeasuresFor(cellSize);
+    const int size = measures.hubSide;
+    const int h = size / 2;
+    if (h <= 0) return;
+    hub_ = QImage(size, size, QImage::Format_ARGB32);
+    hub_.fill(Qt::transparent);
+    // Discs shrinking toward the upper left while they brighten: a knob lit
+    // from the upper left.
+    const unsigned colour = ScaleColour(kTurnstileYellow, 120);
+    for (int i = 0; i <= h; ++i) {
+        const int percent = 90 - ((h - i) * 70) / h;
+        FillEllipse(hub_, i / 2, i / 2, size - i, size - i, ScaleColour(colour, percent));
     }
 }
 
-void TCross::PaintArm(int k, int a) {
+QImage TCross::RenderFrame(int k) const {
     const int cs = CellSize_;
-    const int cx = 3 * k * cs + cs + cs / 2;
+    // Image over mask, painted as the transparent copy has always used them,
+    // then made one picture with the mask as alpha.
+    QImage sheet = MakeBitmap(3 * cs, 6 * cs);
+    FillRect(sheet, 0, 3 * cs, sheet.width(), 6 * cs, qRgb(255, 255, 255));
+    PaintArm(sheet, k);
+    if (Type_ == 1 || Type_ == 3 || Type_ == 4) PaintArm(sheet, k + 8);
+    if (Type_ >= 2) PaintArm(sheet, k + 16);
+    if (Type_ == 4) PaintArm(sheet, k + 24);
+    const CrossMeasures measures = CrossMeasuresFor(cs);
+    const int hx = cs + measures.hubInset;
+    const int hy = cs + measures.hubInset;
+    if (!hub_.isNull()) {
+        QPainter painter(&sheet);
+        painter.drawImage(QPoint(hx, hy), hub_);
+    }
+    FillEllipse(sheet, hx, hy + 3 * cs, hx + measures.hubSide, hy + 3 * cs + measures.hubSide, qRgb(0, 0, 0));
+
+    return MaskAsAlpha(sheet, QRect(0, 0, 3 * cs, 3 * cs), QRect(0, 3 * cs, 3 * cs, 3 * cs));
+}
+
+void TCross::PaintArm(QImage& sheet, int a) const {
+    const int cs = CellSize_;
+    const int cx = cs + cs / 2;
     const int cy = 4 * cs + cs / 2;
     std::array<QPoint, 6> p = ArmOutline(cs, a, cx, cy);
-    FillPolygon(Bitmap_, p, qRgb(0, 0, 0), qRgb(0, 0, 0));
+    FillPolygon(sheet, p, qRgb(0, 0, 0), qRgb(0, 0, 0));
     for (QPoint& point : p) point.ry() -= 3 * cs;
-    FillPolygon(Bitmap_, p, ScaleColour(kTurnstileYellow, 130), kTurnstileYellow);
+    FillPolygon(sheet, p, ScaleColour(kTurnstileYellow, 130), kTurnstileYellow);
 
     // The edges that face down and to the right for this direction; the light
     // comes from the upper left. The edge at the hub stays as it is.
     const QRgb shadow = ScaleColour(kTurnstileYellow, 70);
     const int d = (((a % 32) + 32) % 32) * 360 / 32;
-    auto edge = [&](int from, int to) {
-        PenLine(Bitmap_, p[from].x(), p[from].y(), p[to].x(), p[to].y(), shadow);
-    };
+    auto edge = [&](int from, int to) { PenLine(sheet, p[from].x(), p[from].y(), p[to].x(), p[to].y(), shadow); };
     if (d > 270 || d <= 90) edge(0, 1);
     if (d > 225 || d <= 45) edge(1, 2);
     if (d > 180 || d <= 0) edge(2, 3);
@@ -99,25 +115,40 @@ void TCross::PaintArm(int k, int a) {
     if (d > 90 && d <= 270) edge(4, 5);
 }
 
-void TCross::PaintHub(int x, int y, int size, unsigned colour) {
-    const int h = size / 2;
-    if (h <= 0) return;
-    // Discs shrinking toward the upper left while they brighten: a knob lit
-    // from the upper left.
-    for (int i = 0; i <= h; ++i) {
-        const int percent = 90 - ((h - i) * 70) / h;
-        FillEllipse(Bitmap_, x + i / 2, y + i / 2, x + size - i, y + size - i,
-                    ScaleColour(colour, percent));
+const QImage& TCross::Frame(int k) const {
+    static const QImage none;
+    if (k < 0 || k >= static_cast<int>(frames_.size())) return none;
+    QImage& frame = frames_[static_cast<std::size_t>(k)];
+    if (frame.isNull()) frame = RenderFrame(k);
+    return frame;
+}
+
+const QImage& TCross::Bitmap() const {
+    const int n = static_cast<int>(frames_.size());
+    if (n == 0 || !sheet_.isNull()) return sheet_;
+    const int cs = CellSize_;
+    sheet_ = MakeBitmap(3 * n * cs, 6 * cs);
+    for (int k = 0; k < n; ++k) {
+        const QImage& frame = Frame(k);
+        for (int y = 0; y < 3 * cs; ++y) {
+            const auto* in = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
+            auto* image = reinterpret_cast<QRgb*>(sheet_.scanLine(y)) + 3 * k * cs;
+            auto* mask = reinterpret_cast<QRgb*>(sheet_.scanLine(y + 3 * cs)) + 3 * k * cs;
+            for (int x = 0; x < 3 * cs; ++x) {
+                const bool opaque = qAlpha(in[x]) != 0;
+                image[x] = opaque ? in[x] : qRgb(0, 0, 0);
+                mask[x] = opaque ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+            }
+        }
     }
+    return sheet_;
 }
 
 void TCross::Draw(QPainter& canvas, int x, int y, int frame) const {
-    const int n = CrossFrameCount(Type_);
-    if (Bitmap_.isNull() || n == 0) return;
+    const int n = static_cast<int>(frames_.size());
+    if (n == 0) return;
     const int cs = CellSize_;
-    const int k = ((frame % n) + n) % n;
-    DrawMasked(canvas, x - cs, y - cs, Bitmap_, QRect(3 * k * cs, 0, 3 * cs, 3 * cs),
-               QRect(3 * k * cs, 3 * cs, 3 * cs, 3 * cs));
+    DrawSeeThrough(canvas, x - cs, y - cs, Frame(((frame % n) + n) % n));
 }
 
 }  // namespace quendle

@@ -1,10 +1,13 @@
 #pragma once
-// A turnstile: a yellow hub with one to four arms, rendered once in every
-// rotation step of a quarter turn (32 steps per full turn).
+// A turnstile: a yellow hub with one to four arms, in every rotation step of
+// a quarter turn (32 steps per full turn). Each step is rendered the first
+// time it is drawn and kept: a level shows only the resting steps, and most
+// steps of a turn are never needed at all.
 
 #include <QImage>
 #include <QPainter>
 #include <array>
+#include <vector>
 
 namespace quendle {
 
@@ -42,16 +45,23 @@ public:
     int CellSize() const { return CellSize_; }
     int Type() const { return Type_; }
     int FrameCount() const { return CrossFrameCount(Type_); }
-    // Frame k at x = 3k * cs: image in the upper half, mask in the lower half.
-    const QImage& Bitmap() const { return Bitmap_; }
+    // Frame k (0 .. FrameCount() - 1) as drawn: 3cs x 3cs, opaque under the
+    // turnstile and fully transparent elsewhere. Rendered on first use.
+    const QImage& Frame(int k) const;
+    // Every frame side by side in one sheet: frame k at x = 3k * cs, image in
+    // the upper half (black ground), mask in the lower half (white ground,
+    // black under the turnstile). Built on first use, for inspection only.
+    const QImage& Bitmap() const;
 
 private:
-    void PaintArm(int k, int a);
-    void PaintHub(int x, int y, int size, unsigned colour);
+    QImage RenderFrame(int k) const;
+    void PaintArm(QImage& sheet, int a) const;
 
     int CellSize_;
     int Type_;
-    QImage Bitmap_;
+    QImage hub_;  // the same knob in every frame, transparent around it
+    mutable std::vector<QImage> frames_;
+    mutable QImage sheet_;
 };
 
 }  // namespace quendle

@@ -117,8 +117,10 @@ void TCursor::PaintMark(int picture, int type, unsigned colour) {
 void TCursor::Draw(QPainter& canvas, int x, int y, int picture) const {
     if (Bitmap_.isNull() || picture < 0 || picture > 5) return;
     const int cs = CellSize_;
-    DrawMasked(canvas, x, y, Bitmap_, QRect(picture * cs, 0, cs, cs),
-               QRect(kMaskCell * cs, 0, cs, cs));
+    QImage& seeThrough = seeThrough_[static_cast<std::size_t>(picture)];
+    if (seeThrough.isNull())
+        seeThrough = MaskAsAlpha(Bitmap_, QRect(picture * cs, 0, cs, cs), QRect(kMaskCell * cs, 0, cs, cs));
+    DrawSeeThrough(canvas, x, y, seeThrough);
 }
 
 }  // namespace quendle

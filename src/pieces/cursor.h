@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <array>
 
 namespace quendle {
 
@@ -32,6 +33,8 @@ private:
 
     int CellSize_;
     QImage Bitmap_;
+    // Each picture with the mask as alpha, made when first drawn.
+    mutable std::array<QImage, 6> seeThrough_;
 };
 
 }  // namespace quendle

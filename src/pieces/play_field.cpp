@@ -36,15 +36,18 @@ void PlayField::SetBackgroundIndex(int index) {
 }
 
 void PlayField::ReleasePieceSprites() {
+    // Crates get new random crops with every level. Figures and turnstiles are
+    // pure geometry, the same for every level of one cell size: they stay.
     for (auto& sprite : boxSprites_) sprite.reset();
     for (auto& sprite : blockSprites_) sprite.reset();
-    for (auto& sprite : cursorSprites_) sprite.reset();
-    for (auto& sprite : turnstileSprites_) sprite.reset();
 }
 
 void PlayField::SetUpBoard(Board& board, QSize fieldSize) {
     fieldSize_ = QSize(std::max(0, fieldSize.width()), std::max(0, fieldSize.height()));
-    boardBitmap_ = MakeBitmap(fieldSize_.width(), fieldSize_.height());
+    // The whole picture is drawn anew; one of the same size is reused rather
+    // than held twice for a moment.
+    if (boardBitmap_.size() != fieldSize_ || boardBitmap_.isNull())
+        boardBitmap_ = MakeBitmap(fieldSize_.width(), fieldSize_.height());
     DrawBackground(boardBitmap_, BackgroundTile(backgroundIndex_));
     DrawFrame();
 
@@ -89,17 +92,19 @@ void PlayField::DrawFrame() {
 
 void PlayField::DrawShadow(const Board& board) {
     if (boardBitmap_.isNull() || board.CellSize <= 0) return;
-    QImage dark = MakeBitmap(boardBitmap_.width(), boardBitmap_.height());
-    DrawBackground(dark, ShadowTile(backgroundIndex_));
+    // The shadow shows the dark tiles as if they covered the whole field. A
+    // brush of the one tile, laid from the field's corner, gives the same
+    // pixels without a field-sized picture.
+    const QBrush dark(sheet_.copy(ShadowTile(backgroundIndex_)));
     const int cs = board.CellSize;
     const int s = ShadowOffset(cs);
     QPainter painter(&boardBitmap_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setBrushOrigin(0, 0);
     for (int k = 0; k < board.BoardWidth; ++k) {
         for (int r = 0; r < board.BoardHeight; ++r) {
             if (board.TerrainAt(r, k) < 0) continue;
-            const QPoint at = Origin(board, r, k) + QPoint(s, s);
-            painter.drawImage(at, dark, QRect(at, QSize(cs, cs)));
+            painter.fillRect(QRect(Origin(board, r, k) + QPoint(s, s), QSize(cs, cs)), dark);
         }
     }
 }
@@ -152,8 +157,12 @@ void PlayField::BuildPieceSprites(const Board& board, bool cellSizeChanged) {
         if (cellSizeChanged) blockSprites_[n].reset();
         EnsureBlockSprite(board, n);
     }
-    if (cellSizeChanged)
+    // Figures and turnstiles outlive levels: those the new level does not use
+    // must not keep an old cell size for a later one.
+    if (cellSizeChanged) {
         for (auto& sprite : turnstileSprites_) sprite.reset();
+        for (auto& sprite : cursorSprites_) sprite.reset();
+    }
     const int turnstiles = std::clamp(board.TurnstileCount, 0, kMaxTurnstiles);
     for (int n = 1; n <= turnstiles; ++n) {
         const int type = board.Turnstiles[n].Type;

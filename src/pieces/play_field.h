@@ -34,8 +34,9 @@ public:
     int BackgroundIndex() const { return backgroundIndex_; }
 
     // The pieces of the level were replaced (a different level was loaded):
-    // their sprites go, and the next SetUpBoard builds new ones. A restart of
-    // the same level keeps them.
+    // the crates' sprites go, and the next SetUpBoard builds new ones. A
+    // restart of the same level keeps them; figures and turnstiles, the same
+    // for every level, are kept until the cell size changes.
     void ReleasePieceSprites();
 
     // Lays the board out in a play field of `fieldSize` pixels (sets the

@@ -99,27 +99,54 @@ void StretchInto(QImage& target, int x1, int y1, int x2, int y2, const QImage& p
     StretchInto(painter, x1, y1, x2, y2, picture);
 }
 
-void DrawMasked(QPainter& canvas, int x, int y, const QImage& bitmap, const QRect& imageRect,
-                const QRect& maskRect) {
-    if (bitmap.isNull()) return;
-    canvas.save();
-    canvas.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    canvas.drawImage(QPoint(x, y), bitmap, maskRect);
-    canvas.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-    canvas.drawImage(QPoint(x, y), bitmap, imageRect);
-    canvas.restore();
-}
-
 void ClearOutsideMask(QImage& bitmap, const QRect& imageRect, const QRect& maskRect) {
-    const QRgb white = qRgb(255, 255, 255);
+    const QRect inside = bitmap.rect();
+    const QRgb white = qRgb(255, 255, 255) & 0xffffffu;
     for (int j = 0; j < imageRect.height(); ++j) {
+        const int my = maskRect.top() + j;
+        const int iy = imageRect.top() + j;
+        if (my < 0 || my >= inside.height() || iy < 0 || iy >= inside.height()) continue;
+        auto* image = reinterpret_cast<QRgb*>(bitmap.scanLine(iy));  // detaches first
+        const auto* mask = reinterpret_cast<const QRgb*>(bitmap.constScanLine(my));
         for (int i = 0; i < imageRect.width(); ++i) {
-            const QPoint m = maskRect.topLeft() + QPoint(i, j);
-            if (!bitmap.valid(m)) continue;
-            if ((bitmap.pixel(m) & 0xffffffu) == (white & 0xffffffu))
-                bitmap.setPixel(imageRect.topLeft() + QPoint(i, j), qRgb(0, 0, 0));
+            const int mx = maskRect.left() + i;
+            const int ix = imageRect.left() + i;
+            if (mx < 0 || mx >= inside.width() || ix < 0 || ix >= inside.width()) continue;
+            if ((mask[mx] & 0xffffffu) == white) image[ix] = qRgb(0, 0, 0);
         }
     }
+}
+
+QImage MaskAsAlpha(const QImage& bitmap, const QRect& imageRect, const QRect& maskRect) {
+    if (bitmap.isNull() || imageRect.isEmpty()) return {};
+    QImage picture(imageRect.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    const QRgb white = qRgb(255, 255, 255) & 0xffffffu;
+    for (int j = 0; j < imageRect.height(); ++j) {
+        const int iy = imageRect.top() + j;
+        const int my = maskRect.top() + j;
+        if (iy < 0 || iy >= bitmap.height() || my < 0 || my >= bitmap.height()) continue;
+        const auto* image = reinterpret_cast<const QRgb*>(bitmap.constScanLine(iy));
+        const auto* mask = reinterpret_cast<const QRgb*>(bitmap.constScanLine(my));
+        auto* out = reinterpret_cast<QRgb*>(picture.scanLine(j));
+        for (int i = 0; i < imageRect.width(); ++i) {
+            const int ix = imageRect.left() + i;
+            const int mx = maskRect.left() + i;
+            if (ix < 0 || ix >= bitmap.width() || mx < 0 || mx >= bitmap.width()) continue;
+            // Sprite masks are pure black and white: black shows the image,
+            // white the target.
+            if ((mask[mx] & 0xffffffu) != white) out[i] = image[ix] | 0xff000000u;
+        }
+    }
+    return picture;
+}
+
+void DrawSeeThrough(QPainter& canvas, int x, int y, const QImage& picture) {
+    if (picture.isNull()) return;
+    canvas.save();
+    canvas.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    canvas.drawImage(QPoint(x, y), picture);
+    canvas.restore();
 }
 
 void DrawOpaque(QPainter& canvas, int x, int y, const QImage& bitmap) {

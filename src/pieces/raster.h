@@ -40,17 +40,21 @@ void CopyRandomCrop(QImage& target, int x, int y, int w, int h, const QImage& te
 void StretchInto(QPainter& painter, int x1, int y1, int x2, int y2, const QImage& picture);
 void StretchInto(QImage& target, int x1, int y1, int x2, int y2, const QImage& picture);
 
-// The transparent copy: `mask` (white = transparent, black = opaque) combined
-// by bitwise AND, then `image` (black where transparent) by bitwise OR.
-void DrawMasked(QPainter& canvas, int x, int y, const QImage& bitmap, const QRect& imageRect,
-                const QRect& maskRect);
+// The image part of a masked sprite as one picture with the mask as alpha:
+// opaque under black mask pixels, fully transparent under white ones.
+// Drawn with DrawSeeThrough it gives exactly the pixels of the transparent
+// copy (mask by bitwise AND, then image by bitwise OR) in one blended copy.
+QImage MaskAsAlpha(const QImage& bitmap, const QRect& imageRect, const QRect& maskRect);
 
-// Makes the image black wherever the mask is white, so that the OR copy never
-// lets a stray pixel of the image through the transparent parts.
+// Copies a picture made by MaskAsAlpha with its top-left corner at (x, y).
+void DrawSeeThrough(QPainter& canvas, int x, int y, const QImage& picture);
+
 // Copies an opaque bitmap 1:1 with its top-left corner at (x, y); a null
 // bitmap (a cell too small to draw) copies nothing.
 void DrawOpaque(QPainter& canvas, int x, int y, const QImage& bitmap);
 
+// Makes the image black wherever the mask is white, so that the OR copy never
+// lets a stray pixel of the image through the transparent parts.
 void ClearOutsideMask(QImage& bitmap, const QRect& imageRect, const QRect& maskRect);
 
 }  // namespace quendle

@@ -12,9 +12,20 @@ void DialogPictures::LoadFrom(const QString& folder) {
         const QString path = it.next();
         QString name = root.relativeFilePath(path);
         name.chop(4);
-        QImage picture(path);
-        if (!picture.isNull()) pictures_.insert(name, picture);
+        pictures_.remove(name);
+        files_.insert(name, path);
     }
+}
+
+QImage DialogPictures::Get(const QString& name) const {
+    const auto decoded = pictures_.constFind(name);
+    if (decoded != pictures_.constEnd()) return *decoded;
+    const auto file = files_.constFind(name);
+    if (file == files_.constEnd()) return {};
+    // A file that cannot be read is remembered as a null picture: read once.
+    const QImage picture(*file);
+    pictures_.insert(name, picture);
+    return picture;
 }
 
 QImage DialogPictures::GetWithClearColour(const QString& name, QRgb clear) const {

@@ -179,9 +179,12 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
     ApplyHints();
     qApp->installEventFilter(this);
 
+    // The timer starts with the first showing, and only when it has work.
     connect(&timer_, &QTimer::timeout, this, &TMainForm::TimerTimer);
     timer_.setInterval(10);
-    timer_.start();
+    restTimer_.setSingleShot(true);
+    restTimer_.setInterval(3000);
+    connect(&restTimer_, &QTimer::timeout, this, [this] { audio_.Rest(); });
 }
 
 TMainForm::~TMainForm() {
@@ -242,6 +245,8 @@ void TMainForm::FormShow() {
     firstShowPending_ = false;
     game_->StartLevel(false);
     music_.KeepPlaying();
+    UpdateTimer();
+    restTimer_.start();
     if (!startUpProblem_.isEmpty()) {
         QMessageBox::warning(this, "Quendle", startUpProblem_);
         startUpProblem_.clear();
@@ -268,6 +273,16 @@ void TMainForm::ButtonsChanged() {
     tools_->BackBtn->setEnabled(game_->BackEnabled());
     tools_->FilmBtn->setEnabled(game_->FilmEnabled());
     UpdateStatus();
+    UpdateTimer();
+}
+
+void TMainForm::UpdateTimer() {
+    // An idle game sleeps: the timer ticks only while a film plays. Music
+    // keeps going by itself and tells when it ended.
+    const bool needed = !firstShowPending_ && !closing_ &&
+                        (game_->board().PlayState == kReplayRunning || replay_.Busy());
+    if (needed && !timer_.isActive()) timer_.start();
+    if (!needed && timer_.isActive()) timer_.stop();
 }
 
 void TMainForm::RepaintBoard() {
@@ -287,9 +302,15 @@ bool TMainForm::AskText(int number, const std::string& text) {
     return yesNo_->AskText(number, QString::fromStdString(text)) == TYesNoDlg::kYes;
 }
 
-void TMainForm::PlaySound(int number) { sounds_.PlaySound(number, settings_.SoundOn); }
+void TMainForm::PlaySound(int number) {
+    sounds_.PlaySound(number, settings_.SoundOn);
+    restTimer_.start();
+}
 
-void TMainForm::TimerTimer() { ReplayStep(); }
+void TMainForm::TimerTimer() {
+    ReplayStep();
+    UpdateTimer();
+}
 
 void TMainForm::ShowCanvas(const QRect& area) {
     // Drawn straight into the canvas during a move: shown now, not when the
@@ -335,7 +356,11 @@ void TMainForm::SetMusic(std::unique_ptr<MusicSwitch> music) {
     optionDlg_->SetMusic(*musicSwitch_);
 }
 
-void TMainForm::OptionBtnClick() { optionDlg_->Execute(); }
+void TMainForm::OptionBtnClick() {
+    optionDlg_->Execute();
+    UpdateTimer();  // the music may have been switched
+    restTimer_.start();
+}
 
 void TMainForm::BackgroundChanged() {
     playField_.SetBackgroundIndex(settings_.BackgroundIndex);

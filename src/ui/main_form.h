@@ -69,6 +69,9 @@ public:
     // The replay's part of each tick of the 10-millisecond timer: the next
     // letter of a running replay.
     void ReplayStep();
+    // Whether the 10-millisecond timer is ticking: only while a film plays or
+    // music is on.
+    bool TimerRunning() const { return timer_.isActive(); }
 
     void UpdateCaption();
     void ApplyHints();
@@ -134,6 +137,7 @@ private:
     void ShowFileError(const char* german, const char* english, const QString& detail);
     void RepaintBoard();
     void TimerTimer();
+    void UpdateTimer();
     void ShowCanvas(const QRect& area);
     // Comforts: more keys (true when the key was taken), the status line, the box mark.
     bool ComfortKey(const QKeyEvent& event);
@@ -166,6 +170,7 @@ private:
     bool namingNewGame_ = false;     // the save dialog names a new game
     QString startUpProblem_;         // shown once the window is up
     QTimer timer_;
+    QTimer restTimer_;  // lets the sound device close a while after the last sound
 
     SilentAudioDevice silence_;
     AudioDevice& audio_;

@@ -9,6 +9,7 @@
 
 #include "media/background_music.h"
 #include "media/game_sounds.h"
+#include "media/late_audio_device.h"
 #include "recording_audio_device.h"
 
 namespace quendle::test {
@@ -210,9 +211,78 @@ TEST_F(BackgroundMusicTest, MusicOffAtStartGoesOnWithTheFileAfterTheFirst) {
     folder_.Write("a.mid", 10);
     folder_.Write("b.mid", 10);
     music_.Start(folder_.path(), false);
+    // Nothing is opened (no sound font loaded) while the music is off.
+    EXPECT_TRUE(music_.Available());
+    EXPECT_TRUE(device_.Take().empty());
     music_.Cycle();
+    EXPECT_EQ(device_.Take(), (Calls{"open b.mid", "play"}));
     EXPECT_TRUE(music_.On());
     EXPECT_EQ(music_.CurrentFileName(), "b.mid");
+}
+
+// The device attached after the first paint: what came before is handed over.
+class LateAudioDeviceTest : public testing::Test {
+protected:
+    static std::vector<std::uint8_t> Bytes(std::size_t n) { return std::vector<std::uint8_t>(n, 7); }
+    LateAudioDevice late_;
+    RecordingAudioDevice device_;
+};
+
+TEST_F(LateAudioDeviceTest, WavesAndTheTuneGoOverAtTheAttachAndNothingSoundsBefore) {
+    EXPECT_TRUE(late_.HasWaveOutput());
+    EXPECT_TRUE(late_.LoadWave(0, Bytes(10)));
+    EXPECT_TRUE(late_.LoadWave(3, Bytes(20)));
+    EXPECT_FALSE(late_.LoadWave(16, Bytes(20)));
+    late_.PlayWave(0);
+    EXPECT_TRUE(late_.OpenMusic("meadow.mid"));
+    late_.PlayMusic();
+    EXPECT_FALSE(late_.MusicPlaying());
+
+    EXPECT_TRUE(late_.Attach(device_).empty());
+    EXPECT_EQ(device_.Take(), (Calls{"load 0 10", "load 3 20", "open meadow.mid", "play"}));
+    EXPECT_TRUE(late_.MusicPlaying());
+    late_.PlayWave(3);
+    late_.StopMusic();
+    EXPECT_EQ(device_.Take(), (Calls{"wave 3", "stop"}));
+}
+
+TEST_F(LateAudioDeviceTest, WhatWasUndoneBeforeTheAttachIsNotHandedOver) {
+    late_.OpenMusic("a.mid");
+    late_.PlayMusic();
+    late_.StopMusic();  // opened, not playing
+    late_.Attach(device_);
+    EXPECT_EQ(device_.Take(), Calls{"open a.mid"});
+
+    LateAudioDevice closed;
+    closed.OpenMusic("b.mid");
+    closed.PlayMusic();
+    closed.CloseMusic();
+    RecordingAudioDevice other;
+    closed.Attach(other);
+    EXPECT_TRUE(other.calls.empty());
+}
+
+TEST_F(LateAudioDeviceTest, RefusalsOfTheRealDeviceAreReported) {
+    late_.LoadWave(0, Bytes(3));  // the recording device refuses 4 bytes or less
+    late_.LoadWave(1, Bytes(30));
+    late_.OpenMusic("broken.mid");
+    device_.opens = false;
+    const std::vector<std::string> problems = late_.Attach(device_);
+    EXPECT_EQ(problems.size(), 2u);
+    // A second device changes nothing: the first one keeps every call.
+    RecordingAudioDevice second;
+    late_.Attach(second);
+    late_.PlayWave(1);
+    EXPECT_TRUE(second.calls.empty());
+    EXPECT_EQ(device_.Take().back(), "wave 1");
+}
+
+TEST_F(LateAudioDeviceTest, ADeviceWithoutOutputGetsNoWaves) {
+    late_.LoadWave(0, Bytes(10));
+    device_.waveOutput = false;
+    EXPECT_TRUE(late_.Attach(device_).empty());
+    EXPECT_FALSE(late_.HasWaveOutput());
+    EXPECT_TRUE(device_.Take().empty());
 }
 
 }  // namespace

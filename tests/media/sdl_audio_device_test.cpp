@@ -128,6 +128,21 @@ TEST_F(DiskAudioTest, ZeroStopsTheSoundPlaying) {
     EXPECT_LT(Peak(samples, static_cast<std::size_t>(0.4 * 44100 * 2)), kSilent);
 }
 
+TEST_F(DiskAudioTest, RestingClosesTheMixerOnlyInSilenceAndTheNextSoundReopensIt) {
+    Open(true);
+    sounds_->PlaySound(1, true);  // 2.3 s
+    device_->Rest();
+    EXPECT_TRUE(device_->IsOpen()) << "a sound is still playing";
+    sounds_->PlaySound(0, true);
+    device_->Rest();
+    EXPECT_FALSE(device_->IsOpen());
+    EXPECT_TRUE(device_->HasWaveOutput());
+    // Reopening starts the driver's file afresh; the waves are decoded again.
+    sounds_->PlaySound(4, true);
+    EXPECT_TRUE(device_->IsOpen());
+    EXPECT_GT(Peak(Record(0, 0.5)), kAudible);
+}
+
 TEST_F(DiskAudioTest, BackgroundMusicSoundsOnceTheTimerStartsIt) {
     ASSERT_FALSE(FindSoundFont().empty()) << "the General MIDI sound font is missing (timgm6mb-soundfont)";
     Open();

@@ -215,6 +215,34 @@ TEST_F(PlayFieldTest, SpritesAreRebuiltOnlyForANewCellSizeOrNewPieces) {
         EXPECT_EQ(size, 50);
 }
 
+TEST_F(PlayFieldTest, FiguresAndTurnstilesKeptAcrossLevelsFollowTheCellSize) {
+    // Two figures and a turnstile at 40-pixel cells; the next level has one
+    // figure and no turnstile at 50; the one after has both again at 50.
+    board.CursorCount = 2;
+    board.Cursors[1] = {0, 2, 0, 0};
+    board.Cursors[2] = {1, 2, 0, 0};
+    board.TurnstileCount = 1;
+    board.Turnstiles[1] = {2, 0, 3, 2, 0, 0, 0, 0};
+    field.SetUpBoard(board, QSize(280, 200));
+    const TCursor* first = field.CursorSprite(1);
+    field.ReleasePieceSprites();
+    field.SetUpBoard(board, QSize(280, 200));
+    EXPECT_EQ(field.CursorSprite(1), first);  // same cell size: kept
+
+    field.ReleasePieceSprites();
+    board.CursorCount = 1;
+    board.TurnstileCount = 0;
+    field.SetUpBoard(board, QSize(350, 250));
+    field.ReleasePieceSprites();
+    board.CursorCount = 2;
+    board.TurnstileCount = 1;
+    field.SetUpBoard(board, QSize(350, 250));
+    ASSERT_EQ(board.CellSize, 50);
+    ASSERT_TRUE(field.CursorSprite(2) && field.TurnstileSprite(2));
+    EXPECT_EQ(field.CursorSprite(2)->CellSize(), 50);
+    EXPECT_EQ(field.TurnstileSprite(2)->CellSize(), 50);
+}
+
 TEST_F(PlayFieldTest, ABlockBroughtBackByUndoAfterAResizeIsDrawnAgain) {
     board.BlockCount = 1;
     board.Blocks[1] = {2, 1, 2, 2, 0, 0, 0, 0};

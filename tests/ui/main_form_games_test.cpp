@@ -436,6 +436,22 @@ TEST_F(MainFormGames, AFilmPlaysToTheEndOnTheTimerAndLeavesTheProgressAlone) {
     EXPECT_FALSE(form->Tools().BackBtn->isEnabled());
 }
 
+TEST_F(MainFormGames, AnIdleGameSleepsAndTheTimerTicksOnlyWhileAFilmPlays) {
+    auto form = Open();
+    Show(*form);
+    EXPECT_FALSE(form->TimerRunning());  // no music beside the game, nothing moving
+    script_.Then<TLoadFilmDlg>([](TLoadFilmDlg* d) {
+        const QRect r = d->NameListBox->visualItemRect(d->NameListBox->item(0));
+        QTest::mouseClick(d->NameListBox->viewport(), Qt::LeftButton, {}, r.center());
+    });
+    form->Tools().FilmBtn->click();
+    EXPECT_TRUE(form->TimerRunning());
+    script_.Then<TYesNoDlg>(Answer(true));
+    const Board& b = form->Game().board();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return b.PlayState == kFinished; }, 5000));
+    EXPECT_FALSE(form->TimerRunning());
+}
+
 TEST_F(MainFormGames, TheFilmButtonDuringAReplayStopsIt) {
     auto form = Open();
     Show(*form);
