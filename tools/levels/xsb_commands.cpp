@@ -6,7 +6,7 @@
 #include "commands.h"
 #include "level/level_error.h"
 #include "level/level_loader.h"
-#include "xsb_format.h"
+#include "level/xsb_format.h"
 
 namespace quendle::tool {
 

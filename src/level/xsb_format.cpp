@@ -1,11 +1,12 @@
-#include "xsb_format.h"
+#include "level/xsb_format.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "level/level_error.h"
 
-namespace quendle::tool {
+namespace quendle {
 namespace {
 
 constexpr std::string_view kBoardCharacters = "#@+$*. -_";
@@ -13,12 +14,6 @@ constexpr std::string_view kBoardCharacters = "#@+$*. -_";
 std::string_view TrimRight(std::string_view line) {
     while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) line.remove_suffix(1);
     return line;
-}
-
-bool IsBoardRow(std::string_view line) {
-    line = TrimRight(line);
-    return !line.empty() && line.find_first_not_of(kBoardCharacters) == std::string_view::npos &&
-           line.find('#') != std::string_view::npos;
 }
 
 std::string Trim(std::string_view text) {
@@ -30,8 +25,53 @@ std::string Trim(std::string_view text) {
 bool StartsWithTitle(std::string_view line) {
     if (line.size() < 6) return false;
     std::string head(line.substr(0, 6));
-    std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(head.begin(), head.end(), head.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return head == "title:";
+}
+
+// A row as it is meant: run lengths ("4#" for "####") spelt out, tabs as
+// spaces up to the next multiple of eight, and "|" splitting rows written on
+// one line. Nothing when the line is no row of a level. A run never makes a row
+// longer than kLongestRow, which is far beyond any board, so the row is still
+// refused as too wide without taking the memory a huge count asks for.
+constexpr std::size_t kLongestRow = 1000;
+
+std::optional<std::vector<std::string>> BoardRows(std::string_view line) {
+    std::vector<std::string> rows(1);
+    std::size_t count = 0;
+    bool counting = false;
+    for (const char ch : line) {
+        if (ch >= '0' && ch <= '9') {
+            count = std::min<std::size_t>(count * 10 + static_cast<std::size_t>(ch - '0'), kLongestRow);
+            counting = true;
+            continue;
+        }
+        std::string& row = rows.back();
+        if (ch == '|') {
+            if (counting) return std::nullopt;
+            rows.emplace_back();
+            continue;
+        }
+        if (ch == '\t') {
+            if (counting) return std::nullopt;
+            row.append(8 - row.size() % 8, ' ');
+            continue;
+        }
+        if (kBoardCharacters.find(ch) == std::string_view::npos) return std::nullopt;
+        const std::size_t times = counting ? count : 1;
+        row.append(std::min(times, kLongestRow - std::min(row.size(), kLongestRow)), ch);
+        count = 0;
+        counting = false;
+    }
+    if (counting) return std::nullopt;
+    bool wall = false;
+    for (std::string& row : rows) {
+        row.erase(TrimRight(row).size());
+        wall = wall || row.find('#') != std::string::npos;
+    }
+    if (!wall) return std::nullopt;
+    return rows;
 }
 
 std::string TwoDigits(int value) {
@@ -55,14 +95,14 @@ std::vector<XsbLevel> ParseXsb(std::string_view text) {
         const std::string_view line = TrimRight(text.substr(at, end - at));
         at = end + 1;
         ++lineNumber;
-        if (IsBoardRow(line)) {
+        if (std::optional<std::vector<std::string>> rows = BoardRows(line)) {
             if (!inBoard) {
                 levels.push_back({lastComment, {}, lineNumber});
                 lastComment.clear();
                 titled = false;
                 inBoard = true;
             }
-            levels.back().rows.emplace_back(line);
+            for (std::string& row : *rows) levels.back().rows.push_back(std::move(row));
             continue;
         }
         inBoard = false;
@@ -98,7 +138,8 @@ std::vector<std::string> XsbToPlain(const XsbLevel& level) {
     };
 
     // The outside: floor reached from the edge without crossing a wall.
-    std::vector<std::vector<bool>> outside(static_cast<std::size_t>(rows), std::vector<bool>(static_cast<std::size_t>(cols)));
+    std::vector<std::vector<bool>> outside(static_cast<std::size_t>(rows),
+                                           std::vector<bool>(static_cast<std::size_t>(cols)));
     std::vector<std::pair<int, int>> stack;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
@@ -112,7 +153,8 @@ std::vector<std::string> XsbToPlain(const XsbLevel& level) {
         for (int d = 0; d < 4; ++d) stack.emplace_back(r + kDirRow[d], c + kDirCol[d]);
     }
     // Walls joined to the outside or the edge frame the level; the others stand inside it.
-    std::vector<std::vector<bool>> frame(static_cast<std::size_t>(rows), std::vector<bool>(static_cast<std::size_t>(cols)));
+    std::vector<std::vector<bool>> frame(static_cast<std::size_t>(rows),
+                                         std::vector<bool>(static_cast<std::size_t>(cols)));
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
             if (at(r, c) != '#') continue;
@@ -174,14 +216,19 @@ std::vector<std::string> BoardToXsb(const Board& board) {
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) water = water || board.TerrainGrid[r][c] == kWater;
     std::string refused;
-    if (water) refused = "water";
-    else if (board.BlockCount > 0) refused = "blocks";
-    else if (board.TurnstileCount > 0) refused = "turnstiles";
-    else if (board.CursorCount != 1) refused = board.CursorCount == 0 ? "no figure" : "several figures";
-    if (!refused.empty())
-        throw LevelError("the level has " + refused + ", which the Sokoban format cannot hold");
+    if (water)
+        refused = "water";
+    else if (board.BlockCount > 0)
+        refused = "blocks";
+    else if (board.TurnstileCount > 0)
+        refused = "turnstiles";
+    else if (board.CursorCount != 1)
+        refused = board.CursorCount == 0 ? "no figure" : "several figures";
+    if (!refused.empty()) throw LevelError("the level has " + refused + ", which the Sokoban format cannot hold");
 
-    auto boardCell = [&](int r, int c) { return r >= 0 && c >= 0 && r < rows && c < cols && board.TerrainGrid[r][c] >= 0; };
+    auto boardCell = [&](int r, int c) {
+        return r >= 0 && c >= 0 && r < rows && c < cols && board.TerrainGrid[r][c] >= 0;
+    };
     std::vector<std::string> out;
     for (int r = 0; r < rows; ++r) {
         std::string line;
@@ -197,9 +244,12 @@ std::vector<std::string> BoardToXsb(const Board& board) {
                 continue;
             }
             const bool goal = terrain == kDestination;
-            if (IsBoxCode(object)) line += goal ? '*' : '$';
-            else if (IsCursorCode(object)) line += goal ? '+' : '@';
-            else line += goal ? '.' : ' ';
+            if (IsBoxCode(object))
+                line += goal ? '*' : '$';
+            else if (IsCursorCode(object))
+                line += goal ? '+' : '@';
+            else
+                line += goal ? '.' : ' ';
         }
         out.emplace_back(TrimRight(line));
     }
@@ -208,4 +258,4 @@ std::vector<std::string> BoardToXsb(const Board& board) {
     return out;
 }
 
-}  // namespace quendle::tool
+}  // namespace quendle
