@@ -53,6 +53,8 @@ int main(int argc, char* argv[]) {
 
     std::unique_ptr<QSettings> store(quendle::OpenUserSettings());
     quendle::TMainForm window(folder, *store, levels.levelCount, pictures, &audio);
+    // quendle FILE: start with that collection of levels.
+    if (const QStringList args = QApplication::arguments(); args.size() > 1) window.OpenCollection(args[1]);
     window.show();
     return QApplication::exec();
 }

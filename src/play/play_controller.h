@@ -4,10 +4,12 @@
 // Plain C++: the window reaches it through GameView.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "level/board.h"
 #include "level/chiffre.h"
+#include "level/level_file.h"
 #include "level/level_random.h"
 #include "play/game_view.h"
 #include "play/level_selection.h"
@@ -25,6 +27,10 @@ public:
     Board& board() { return board_; }
     const Board& board() const { return board_; }
     const std::filesystem::path& ProgramFolder() const { return folder_; }
+
+    // Plays the levels of `levels` instead of the level file, keeping films in
+    // `storeFolder`.
+    void UseCollection(std::shared_ptr<const LevelFile> levels, std::filesystem::path storeFolder);
 
     // Loads level board().LevelNumber; false (board unchanged) when it fails.
     bool StartLevel(bool levelChanged);
@@ -69,6 +75,7 @@ private:
     GameView& view_;
     std::filesystem::path folder_;
     TChiffre cipher_;
+    std::shared_ptr<const LevelFile> collection_;  // null: the level file
     LevelRandom random_;
     Board board_;
     MoveRules rules_;

@@ -12,6 +12,7 @@
 
 #include "level/level_texts.h"
 #include "media/help_display.h"
+#include "ui/hint_control.h"
 #include "store/film_file.h"
 #include "ui/load_film_dialog.h"
 #include "ui/load_game_dialog.h"
@@ -129,6 +130,7 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
         // The moves draw themselves; a full repaint here would turn the figure
         // away from the direction it went.
         game_->BoxMouseDown(x, y);
+        hints_->PositionChanged();
     });
     connect(box_, &PlayFieldWidget::Resized, this, [this](QSize size) {
         if (firstShowPending_ || closing_) return;
@@ -148,6 +150,12 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
     saveGame_->SetNameCheck([this](const QString& typed) { return AcceptGameName(typed); });
     loadFilm_ = new TLoadFilmDlg(pictures_, settings_.LanguageIndex, this);
     loadGame_ = new TLoadGameDlg(pictures_, settings_.LanguageIndex, this);
+    hints_ = new HintControl(box_, *game_, [this] { return settings_.LanguageIndex; }, this);
+    connect(hints_, &HintControl::SolutionReady, this, [this](const std::string& letters) {
+        // Played as a film from the level's start through the player's moves.
+        replay_.Start(*game_, game_->board().MoveRecord + letters);
+        ButtonsChanged();
+    });
     ConnectButtons();
     ApplyHints();
     qApp->installEventFilter(this);
@@ -191,7 +199,11 @@ void TMainForm::ConnectButtons() {
 
 void TMainForm::ApplyHints() { tools_->ApplyHints(settings_.LanguageIndex); }
 
-void TMainForm::UpdateCaption() { setWindowTitle(FromWindows1252(CaptionText(game_->board(), settings_.LanguageIndex))); }
+void TMainForm::UpdateCaption() {
+    QString caption = FromWindows1252(CaptionText(game_->board(), settings_.LanguageIndex));
+    if (collectionOpen_) caption.insert(caption.indexOf("  -  ") + 5, collectionTitle_ + "  -  ");
+    setWindowTitle(caption);
+}
 
 void TMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
@@ -218,6 +230,7 @@ void TMainForm::FormShow() {
 }
 
 void TMainForm::LevelLoaded(bool levelChanged) {
+    hints_->LevelChanged();
     if (levelChanged) playField_.ReleasePieceSprites();
     playField_.SetUpBoard(game_->board(), box_->size());
     UpdateCaption();
@@ -228,6 +241,7 @@ void TMainForm::LevelLoaded(bool levelChanged) {
 void TMainForm::BoardRestored(bool terrainChanged) {
     // Water that came back under a block needs the board picture drawn anew.
     if (terrainChanged) playField_.SetUpBoard(game_->board());
+    hints_->PositionChanged();
     RepaintBoard();
 }
 
@@ -344,8 +358,13 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && target != nullptr && target->window() == this &&
         QApplication::activeModalWidget() == nullptr && !firstShowPending_ && !closing_) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_H) {
+            hints_->RequestHint(key->modifiers().testFlag(Qt::ShiftModifier));
+            return true;
+        }
         if (const std::optional<GameKey> k = GameKeyOf(key->key())) {
             game_->FormKeyDown(*k);
+            hints_->PositionChanged();
             ButtonsChanged();
         }
         return true;
@@ -380,7 +399,7 @@ void TMainForm::FormClose() {
     help_->Close();
     settings_.MusicOn = music_.On();
     const Board& board = game_->board();
-    settings_.LevelNumber = board.LevelNumber;
+    if (!collectionOpen_) settings_.LevelNumber = board.LevelNumber;
     settings_.GameName = FromWindows1252(board.GameName);
     WriteSettings(store_, settings_);
     store_.beginGroup(kPlacementGroup);

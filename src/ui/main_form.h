@@ -24,6 +24,7 @@ class QSettings;
 namespace quendle {
 
 class HelpDisplay;
+class HintControl;
 class PlayFieldWidget;
 class TOptionDlg;
 class TLoadFilmDlg;
@@ -52,6 +53,7 @@ public:
     MoveAnimator& Animator() { return *animator_; }
     TOptionDlg& Options() { return *optionDlg_; }
     HelpDisplay& Help() { return *help_; }
+    HintControl& Hints() { return *hints_; }
 
     // The music the options dialog switches; none until one is given.
     void SetMusic(std::unique_ptr<MusicSwitch> music);
@@ -65,6 +67,10 @@ public:
     // The replay's part of each tick of the 10-millisecond timer: the next
     // letter of a running replay.
     void ReplayStep();
+
+    // Plays the levels of a collection file from its first level; false, with
+    // a message and the levels as they were, when it cannot be read.
+    bool OpenCollection(const QString& file);
 
     void UpdateCaption();
     void ApplyHints();
@@ -116,7 +122,9 @@ private:
     void TimerTimer();
     void ShowCanvas(const QRect& area);
 
-    QString folder_;
+    QString folder_;                 // games and films: the program's, or the collection's
+    QString collectionTitle_;
+    bool collectionOpen_ = false;
     QSettings& store_;
     Settings settings_;
     const DialogPictures& pictures_;
@@ -144,6 +152,7 @@ private:
     GameSounds sounds_;
     BackgroundMusic music_;
     std::unique_ptr<MoveAnimator> animator_;
+    HintControl* hints_;
 };
 
 }  // namespace quendle
