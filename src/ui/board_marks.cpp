@@ -7,7 +7,7 @@
 namespace quendle {
 namespace {
 
-const QColor kPathColour(255, 214, 0, 220);
+const QColor kPathColour(255, 214, 0);
 const QColor kLostColour(235, 40, 40);
 
 }  // namespace

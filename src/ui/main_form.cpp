@@ -223,6 +223,7 @@ void TMainForm::FormShow() {
     board.CellSize = 0;
     firstShowPending_ = false;
     game_->StartLevel(false);
+    ShowCollectionNote();
     if (!startUpProblem_.isEmpty()) {
         QMessageBox::warning(this, "Quendle", startUpProblem_);
         startUpProblem_.clear();

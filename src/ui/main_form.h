@@ -124,6 +124,8 @@ private:
 
     QString folder_;                 // games and films: the program's, or the collection's
     QString collectionTitle_;
+    QString collectionNote_;  // shown on the board when the collection starts
+    void ShowCollectionNote();
     bool collectionOpen_ = false;
     QSettings& store_;
     Settings settings_;

@@ -49,21 +49,28 @@ bool TMainForm::OpenCollection(const QString& file) {
     Board& board = game_->board();
     board.LevelCount = count;
     board.LevelNumber = 1;
+    // What the game's own progress said at start-up no longer matters.
+    if (firstShowPending_) startUpProblem_.clear();
     const QString problem = LoadGameProgress();
     if (!problem.isEmpty()) tell(problem);
+    // A note on the board, not a question: it comes with every start of the collection.
+    collectionNote_.clear();
     if (!collection.skipped.empty()) {
-        QString names;
-        for (const std::string& skipped : collection.skipped) names += "\n" + QString::fromStdString(skipped);
-        tell(InLanguage(l, "Diese Stufen passen nicht auf das Spielfeld und fehlen:",
-                        "These levels do not fit the board and are left out:") +
-             names);
+        collectionNote_ = InLanguage(l, "Diese Stufen passen nicht auf das Spielfeld und fehlen:",
+                                     "These levels do not fit the board and are left out:");
+        for (const std::string& skipped : collection.skipped) collectionNote_ += "\n" + QString::fromStdString(skipped);
     }
     if (!firstShowPending_) {
         board.PlayState = kLevelStarted;
         game_->StartLevel(true);
+        ShowCollectionNote();
     }
     UpdateCaption();
     return true;
+}
+
+void TMainForm::ShowCollectionNote() {
+    if (!collectionNote_.isEmpty()) hints_->Marks().ShowMessage(collectionNote_);
 }
 
 }  // namespace quendle

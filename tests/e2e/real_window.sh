@@ -16,7 +16,7 @@ fail() {
 
 # A fresh program folder and an empty settings folder.
 cp -r "$game_dir"/. "$work/game"
-rm -rf "$work/game/games" "$work/game/films"
+rm -rf "$work/game/games" "$work/game/films" "$work/game/saved-collections"
 export XDG_CONFIG_HOME="$work/config"
 export QT_QPA_PLATFORM=xcb
 
