@@ -117,8 +117,9 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
     layout->addWidget(tools_);
     layout->addWidget(box_);
     setCentralWidget(central);
-    setMinimumSize(750, 560);
-    resize(751, 600);
+    // Wide enough for the hint button beside the level selector.
+    setMinimumSize(802, 560);
+    resize(803, 600);
 
     playField_.SetBackgroundSheet(pictures_.Get("main/background"));
     playField_.SetBackgroundIndex(settings_.BackgroundIndex);
@@ -195,6 +196,9 @@ void TMainForm::ConnectButtons() {
     connect(t.OptionBtn, &QAbstractButton::clicked, this, [this] { OptionBtnClick(); });
     connect(t.RulesBtn, &QAbstractButton::clicked, this, [this] { RulesBtnClick(); });
     connect(t.ExitBtn, &QAbstractButton::clicked, this, [this] { close(); });
+    connect(t.HintBtn, &QAbstractButton::clicked, this, [this] {
+        hints_->RequestHint(QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier));
+    });
 }
 
 void TMainForm::ApplyHints() { tools_->ApplyHints(settings_.LanguageIndex); }
@@ -250,6 +254,8 @@ void TMainForm::ButtonsChanged() {
     tools_->StartBtn->setEnabled(game_->StartEnabled());
     tools_->BackBtn->setEnabled(game_->BackEnabled());
     tools_->FilmBtn->setEnabled(game_->FilmEnabled());
+    const std::uint8_t state = game_->board().PlayState;
+    tools_->HintBtn->setEnabled(state == kLevelStarted || state == kMovesMade);
 }
 
 void TMainForm::RepaintBoard() {

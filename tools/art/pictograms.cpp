@@ -199,4 +199,20 @@ QPainterPath Background() {
     return frame.united(hills).united(Circle({32, 20.5}, 2.8));
 }
 
+QPainterPath Hint() {
+    // A light bulb with three rays.
+    QPainterPath bulb = Circle({25, 21}, 9.5).united(Polygon({{18.5, 26}, {31.5, 26}, {29, 33}, {21, 33}}));
+    QPainterPath base = Rect(20.5, 34.5, 9, 2.5, 1).united(Rect(21.5, 38.5, 7, 2.5, 1));
+    QPainterPath rays;
+    rays.moveTo(9, 21);
+    rays.lineTo(12.5, 21);
+    rays.moveTo(41, 21);
+    rays.lineTo(37.5, 21);
+    rays.moveTo(13.5, 9.5);
+    rays.lineTo(16, 12);
+    rays.moveTo(36.5, 9.5);
+    rays.lineTo(34, 12);
+    return bulb.united(base).united(Stroke(rays, 2.6));
+}
+
 }  // namespace quendle::art::pictogram

@@ -21,5 +21,6 @@ QPainterPath Language();
 QPainterPath Sound();
 QPainterPath Music();
 QPainterPath Background();
+QPainterPath Hint();
 
 }  // namespace quendle::art::pictogram
