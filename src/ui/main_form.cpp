@@ -12,6 +12,7 @@
 
 #include "level/level_texts.h"
 #include "media/help_display.h"
+#include "ui/collections_dialog.h"
 #include "ui/hint_control.h"
 #include "store/film_file.h"
 #include "ui/load_film_dialog.h"
@@ -72,6 +73,8 @@ std::optional<GameKey> GameKeyOf(int key) {
 TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCount, const DialogPictures& pictures,
                      AudioDevice* audio)
     : folder_(programFolder),
+      programFolder_(programFolder),
+      ownLevelCount_(levelCount),
       store_(store),
       pictures_(pictures),
       audio_(audio != nullptr ? *audio : silence_),
@@ -117,9 +120,9 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
     layout->addWidget(tools_);
     layout->addWidget(box_);
     setCentralWidget(central);
-    // Wide enough for the hint button beside the level selector.
-    setMinimumSize(802, 560);
-    resize(803, 600);
+    // Wide enough for the hint and collections buttons beside the level selector.
+    setMinimumSize(854, 560);
+    resize(855, 600);
 
     playField_.SetBackgroundSheet(pictures_.Get("main/background"));
     playField_.SetBackgroundIndex(settings_.BackgroundIndex);
@@ -151,6 +154,7 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
     saveGame_->SetNameCheck([this](const QString& typed) { return AcceptGameName(typed); });
     loadFilm_ = new TLoadFilmDlg(pictures_, settings_.LanguageIndex, this);
     loadGame_ = new TLoadGameDlg(pictures_, settings_.LanguageIndex, this);
+    collectionsDlg_ = new TCollectionsDlg(pictures_, settings_.LanguageIndex, this);
     hints_ = new HintControl(box_, *game_, [this] { return settings_.LanguageIndex; }, this);
     connect(hints_, &HintControl::SolutionReady, this, [this](const std::string& letters) {
         // Played as a film from the level's start through the player's moves.
@@ -196,6 +200,7 @@ void TMainForm::ConnectButtons() {
     connect(t.OptionBtn, &QAbstractButton::clicked, this, [this] { OptionBtnClick(); });
     connect(t.RulesBtn, &QAbstractButton::clicked, this, [this] { RulesBtnClick(); });
     connect(t.ExitBtn, &QAbstractButton::clicked, this, [this] { close(); });
+    connect(t.CollectionsBtn, &QAbstractButton::clicked, this, [this] { CollectionsBtnClick(); });
     connect(t.HintBtn, &QAbstractButton::clicked, this, [this] {
         hints_->RequestHint(QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier));
     });

@@ -25,6 +25,7 @@ namespace quendle {
 
 class HelpDisplay;
 class HintControl;
+class TCollectionsDlg;
 class PlayFieldWidget;
 class TOptionDlg;
 class TLoadFilmDlg;
@@ -71,6 +72,10 @@ public:
     // Plays the levels of a collection file from its first level; false, with
     // a message and the levels as they were, when it cannot be read.
     bool OpenCollection(const QString& file);
+    // Back to the game's own levels, at the level the settings keep.
+    bool OpenOwnLevels();
+    void CollectionsBtnClick();
+    TCollectionsDlg& CollectionsDlg() { return *collectionsDlg_; }
 
     void UpdateCaption();
     void ApplyHints();
@@ -123,6 +128,11 @@ private:
     void ShowCanvas(const QRect& area);
 
     QString folder_;                 // games and films: the program's, or the collection's
+    QString programFolder_;
+    int ownLevelCount_ = 0;
+    TCollectionsDlg* collectionsDlg_ = nullptr;
+    bool LeaveLevelsInPlay();
+    void RememberRecentCollection(const QString& file);
     QString collectionTitle_;
     QString collectionNote_;  // shown on the board when the collection starts
     void ShowCollectionNote();

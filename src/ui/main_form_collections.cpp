@@ -2,12 +2,15 @@
 // keeps its saved games and films in a folder of its own.
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QSettings>
 
 #include "level/level_collection.h"
 #include "level/level_error.h"
 #include "store/collection_folder.h"
 #include "store/film_file.h"
+#include "ui/collections_dialog.h"
 #include "ui/hint_control.h"
 #include "ui/main_form.h"
 #include "ui/messages.h"
@@ -32,8 +35,7 @@ bool TMainForm::OpenCollection(const QString& file) {
              QString::fromStdString(e.what()));
         return false;
     }
-    // Leaving a level with moves made needs the player's word, as any level change does.
-    if (!firstShowPending_ && game_->board().PlayState == kMovesMade && !Ask(2)) return false;
+    if (!LeaveLevelsInPlay()) return false;
 
     const std::filesystem::path store = CollectionFolder(folder_.toStdString(), path);
     if (!IsOnDisc(folder_.toStdString())) {
@@ -66,7 +68,94 @@ bool TMainForm::OpenCollection(const QString& file) {
         ShowCollectionNote();
     }
     UpdateCaption();
+    RememberRecentCollection(file);
     return true;
+}
+
+bool TMainForm::LeaveLevelsInPlay() {
+    if (firstShowPending_) return true;
+    // Leaving a level with moves made needs the player's word, as any level change does.
+    if (game_->board().PlayState == kMovesMade && !Ask(2)) return false;
+    if (game_->board().PlayState == kReplayRunning) replay_.Stop(*game_);
+    // A named game keeps what was solved here before other levels take the board.
+    if (!game_->board().GameName.empty()) {
+        const bool confirmed = saveConfirmed_;
+        saveConfirmed_ = true;
+        SaveGameProgress();
+        saveConfirmed_ = confirmed;
+    }
+    return true;
+}
+
+bool TMainForm::OpenOwnLevels() {
+    if (!LeaveLevelsInPlay()) return false;
+    game_->UseCollection(nullptr, programFolder_.toStdString());
+    folder_ = programFolder_;
+    collectionOpen_ = false;
+    collectionTitle_.clear();
+    collectionNote_.clear();
+    Board& board = game_->board();
+    board.LevelCount = ownLevelCount_;
+    board.LevelNumber = ClampLevel(settings_.LevelNumber, ownLevelCount_);
+    const QString problem = LoadGameProgress();
+    board.PlayState = kLevelStarted;
+    game_->StartLevel(true);
+    UpdateCaption();
+    if (!problem.isEmpty()) QMessageBox::warning(this, "Quendle", problem);
+    return true;
+}
+
+namespace {
+
+constexpr const char* kRecentKey = "collections/recent";
+constexpr int kRecentCount = 8;
+
+struct ShippedCollection {
+    const char* file;
+    const char* title;
+    const char* german;
+    const char* english;
+};
+
+const ShippedCollection kShipped[] = {
+    {"microban1.xsb", "Microban I",
+     "155 Stufen von David W. Skinner, frei weiterzugeben mit Nennung des Autors (collections/CREDITS.txt).",
+     "155 levels by David W. Skinner, freely distributable with credit (collections/CREDITS.txt)."},
+};
+
+}  // namespace
+
+void TMainForm::RememberRecentCollection(const QString& file) {
+    const QString full = QFileInfo(file).absoluteFilePath();
+    QStringList recent = store_.value(kRecentKey).toStringList();
+    recent.removeAll(full);
+    recent.prepend(full);
+    while (recent.size() > kRecentCount) recent.removeLast();
+    store_.setValue(kRecentKey, recent);
+}
+
+void TMainForm::CollectionsBtnClick() {
+    const int l = settings_.LanguageIndex;
+    QList<CollectionEntry> entries{
+        {InLanguage(l, "Quendle: die Stufen des Spiels", "Quendle: the game's own levels"), {}, {}}};
+    const QDir shipped(QDir(programFolder_).filePath("collections"));
+    QStringList shippedFiles;
+    for (const ShippedCollection& c : kShipped) {
+        if (!shipped.exists(c.file)) continue;
+        shippedFiles << shipped.absoluteFilePath(c.file);
+        entries.push_back({QString::fromUtf8(c.title), shippedFiles.back(), InLanguage(l, c.german, c.english)});
+    }
+    for (const QString& file : store_.value(kRecentKey).toStringList()) {
+        if (shippedFiles.contains(file) || !QFileInfo::exists(file)) continue;
+        entries.push_back({QFileInfo(file).fileName(), file, file});
+    }
+    QString chosen;
+    if (collectionsDlg_->Execute(entries, chosen) != TCollectionsDlg::kOk) return;
+    if (chosen.isEmpty())
+        OpenOwnLevels();
+    else
+        OpenCollection(chosen);
+    ButtonsChanged();
 }
 
 void TMainForm::ShowCollectionNote() {

@@ -43,6 +43,7 @@ ToolBar::ToolBar(const DialogPictures& pictures, QWidget* parent) : QWidget(pare
     RulesBtn = Button({640, 5, 50, 50}, "buttons/help", false);
     ExitBtn = Button({692, 5, 50, 50}, "buttons/exit", false);
     HintBtn = Button({484, 5, 50, 50}, "buttons/hint", true);
+    CollectionsBtn = Button({432, 5, 50, 50}, "buttons/collections", false);
 }
 
 PictureButton* ToolBar::Button(const QRect& geometry, const QString& picture, bool withDisabledFace) {
@@ -82,8 +83,7 @@ void ToolBar::ApplyHints(int l) {
     NewBtn->setToolTip(InLanguage(l, "Ich beginne ein neues Spiel.", "Ich start a new game."));
     LoadBtn->setToolTip(InLanguage(l, "Ich möchte ein anderes Spiel laden.", "Ich want to load a game."));
     StartBtn->setToolTip(InLanguage(l, "Ich fang die Stufe neu an.", "I start again with this level."));
-    NextBtn->setToolTip(
-        InLanguage(l, "Ich mache mit der nächsten Stufe weiter.", "Ich continue with the next level."));
+    NextBtn->setToolTip(InLanguage(l, "Ich mache mit der nächsten Stufe weiter.", "Ich continue with the next level."));
     BackBtn->setToolTip(InLanguage(l, "Hoppala, das wollte ich aber nicht.", "Oops, I won't do that."));
     FilmBtn->setToolTip(InLanguage(l, "Zeig mir den richtigen Weg!", "Show me the right way!"));
     Level1UpBtn->setToolTip(InLanguage(l, "Eine Stufe weiter", "One level up"));
@@ -100,6 +100,7 @@ void ToolBar::ApplyHints(int l) {
     OptionBtn->setToolTip(InLanguage(l, "Ich möchte die Einstellungen ändern.", "I want to modify the options."));
     HintBtn->setToolTip(InLanguage(l, "Gib mir einen Tipp! (H; mit Umschalt spielst du die Lösung von hier ab)",
                                    "Give me a hint! (H; with Shift the solution from here is played)"));
+    CollectionsBtn->setToolTip(InLanguage(l, "Ich möchte andere Stufen spielen.", "I want to play other levels."));
     LevelLabel->setText(InLanguage(l, "Stufe:", "Level:"));
 }
 
@@ -119,6 +120,7 @@ void ToolBar::resizeEvent(QResizeEvent* event) {
     RulesBtn->move(w - 104, 5);
     ExitBtn->move(w - 52, 5);
     HintBtn->move(w - 260, 5);
+    CollectionsBtn->move(w - 312, 5);
     QWidget::resizeEvent(event);
 }
 

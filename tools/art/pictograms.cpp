@@ -215,4 +215,16 @@ QPainterPath Hint() {
     return bulb.united(base).united(Stroke(rays, 2.6));
 }
 
+QPainterPath Collections() {
+    // Three boxes stacked: the many levels of a collection.
+    QPainterPath boxes;
+    for (const QPointF at : {QPointF(10, 27), QPointF(26, 27), QPointF(18, 11)}) {
+        QPainterPath box = Rect(at.x(), at.y(), 14, 13, 1.5);
+        box = box.subtracted(Rect(at.x() + 2.5, at.y() + 2.5, 9, 8, 0.5));
+        box = box.united(Rect(at.x() + 2.5, at.y() + 5.5, 9, 2, 0));
+        boxes = boxes.united(box);
+    }
+    return boxes;
+}
+
 }  // namespace quendle::art::pictogram

@@ -22,5 +22,6 @@ QPainterPath Sound();
 QPainterPath Music();
 QPainterPath Background();
 QPainterPath Hint();
+QPainterPath Collections();
 
 }  // namespace quendle::art::pictogram
