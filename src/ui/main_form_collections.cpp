@@ -10,6 +10,7 @@
 #include "level/level_error.h"
 #include "store/collection_folder.h"
 #include "store/film_file.h"
+#include "store/progress_file.h"
 #include "ui/collections_dialog.h"
 #include "ui/hint_control.h"
 #include "ui/main_form.h"
@@ -53,8 +54,17 @@ bool TMainForm::OpenCollection(const QString& file) {
     board.LevelNumber = 1;
     // What the game's own progress said at start-up no longer matters.
     if (firstShowPending_) startUpProblem_.clear();
+    // A game that never played this collection simply starts it: only a
+    // progress file that is there and cannot be read is worth a word.
+    bool played = false;
+    try {
+        std::error_code ec;
+        played = std::filesystem::exists(ProgressFilePath(store, FromWindows1252(board.GameName).toStdString()), ec);
+    } catch (const ProgressError&) {
+        played = true;  // the name itself is the problem: told as it is
+    }
     const QString problem = LoadGameProgress();
-    if (!problem.isEmpty()) tell(problem);
+    if (played && !problem.isEmpty()) tell(problem);
     // A note on the board, not a question: it comes with every start of the collection.
     collectionNote_.clear();
     if (!collection.skipped.empty()) {
