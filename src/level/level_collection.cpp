@@ -118,6 +118,13 @@ LevelCollection CollectionFromText(std::string_view text, const std::string& nam
         throw LevelError("'" + name + "' holds no level the game can read");
     }
     if (collection.levelCount == 0) collection.levelCount = CountLevels(collection.file);
+    // The level selector has three digits: later levels cannot be reached.
+    if (collection.levelCount > kMaxCollectionLevels) {
+        collection.skipped.push_back("levels " + std::to_string(kMaxCollectionLevels + 1) + " to " +
+                                     std::to_string(collection.levelCount) + ": more than the " +
+                                     std::to_string(kMaxCollectionLevels) + " levels a collection may have");
+        collection.levelCount = kMaxCollectionLevels;
+    }
     if (collection.title.empty()) collection.title = FileTitle(name);
     return collection;
 }

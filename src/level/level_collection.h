@@ -28,6 +28,9 @@ struct LevelCollection {
 // Larger files are refused unread: no collection comes near this.
 inline constexpr std::uintmax_t kMaxCollectionBytes = 16u * 1024u * 1024u;
 
+// The level selector shows three digits.
+inline constexpr int kMaxCollectionLevels = 999;
+
 // Reads a collection. Throws LevelError naming the file when it cannot be
 // read, is too large, is binary, or holds no level that fits the board.
 LevelCollection ReadCollection(const std::filesystem::path& path);

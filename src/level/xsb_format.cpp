@@ -25,8 +25,7 @@ std::string Trim(std::string_view text) {
 bool StartsWithTitle(std::string_view line) {
     if (line.size() < 6) return false;
     std::string head(line.substr(0, 6));
-    std::transform(head.begin(), head.end(), head.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return head == "title:";
 }
 
@@ -138,8 +137,7 @@ std::vector<std::string> XsbToPlain(const XsbLevel& level) {
     };
 
     // The outside: floor reached from the edge without crossing a wall.
-    std::vector<std::vector<bool>> outside(static_cast<std::size_t>(rows),
-                                           std::vector<bool>(static_cast<std::size_t>(cols)));
+    std::vector<std::vector<bool>> outside(static_cast<std::size_t>(rows), std::vector<bool>(static_cast<std::size_t>(cols)));
     std::vector<std::pair<int, int>> stack;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
@@ -153,8 +151,7 @@ std::vector<std::string> XsbToPlain(const XsbLevel& level) {
         for (int d = 0; d < 4; ++d) stack.emplace_back(r + kDirRow[d], c + kDirCol[d]);
     }
     // Walls joined to the outside or the edge frame the level; the others stand inside it.
-    std::vector<std::vector<bool>> frame(static_cast<std::size_t>(rows),
-                                         std::vector<bool>(static_cast<std::size_t>(cols)));
+    std::vector<std::vector<bool>> frame(static_cast<std::size_t>(rows), std::vector<bool>(static_cast<std::size_t>(cols)));
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
             if (at(r, c) != '#') continue;
@@ -216,19 +213,14 @@ std::vector<std::string> BoardToXsb(const Board& board) {
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) water = water || board.TerrainGrid[r][c] == kWater;
     std::string refused;
-    if (water)
-        refused = "water";
-    else if (board.BlockCount > 0)
-        refused = "blocks";
-    else if (board.TurnstileCount > 0)
-        refused = "turnstiles";
-    else if (board.CursorCount != 1)
-        refused = board.CursorCount == 0 ? "no figure" : "several figures";
-    if (!refused.empty()) throw LevelError("the level has " + refused + ", which the Sokoban format cannot hold");
+    if (water) refused = "water";
+    else if (board.BlockCount > 0) refused = "blocks";
+    else if (board.TurnstileCount > 0) refused = "turnstiles";
+    else if (board.CursorCount != 1) refused = board.CursorCount == 0 ? "no figure" : "several figures";
+    if (!refused.empty())
+        throw LevelError("the level has " + refused + ", which the Sokoban format cannot hold");
 
-    auto boardCell = [&](int r, int c) {
-        return r >= 0 && c >= 0 && r < rows && c < cols && board.TerrainGrid[r][c] >= 0;
-    };
+    auto boardCell = [&](int r, int c) { return r >= 0 && c >= 0 && r < rows && c < cols && board.TerrainGrid[r][c] >= 0; };
     std::vector<std::string> out;
     for (int r = 0; r < rows; ++r) {
         std::string line;
@@ -244,12 +236,9 @@ std::vector<std::string> BoardToXsb(const Board& board) {
                 continue;
             }
             const bool goal = terrain == kDestination;
-            if (IsBoxCode(object))
-                line += goal ? '*' : '$';
-            else if (IsCursorCode(object))
-                line += goal ? '+' : '@';
-            else
-                line += goal ? '.' : ' ';
+            if (IsBoxCode(object)) line += goal ? '*' : '$';
+            else if (IsCursorCode(object)) line += goal ? '+' : '@';
+            else line += goal ? '.' : ' ';
         }
         out.emplace_back(TrimRight(line));
     }

@@ -83,7 +83,8 @@ void ToolBar::ApplyHints(int l) {
     NewBtn->setToolTip(InLanguage(l, "Ich beginne ein neues Spiel.", "Ich start a new game."));
     LoadBtn->setToolTip(InLanguage(l, "Ich möchte ein anderes Spiel laden.", "Ich want to load a game."));
     StartBtn->setToolTip(InLanguage(l, "Ich fang die Stufe neu an.", "I start again with this level."));
-    NextBtn->setToolTip(InLanguage(l, "Ich mache mit der nächsten Stufe weiter.", "Ich continue with the next level."));
+    NextBtn->setToolTip(
+        InLanguage(l, "Ich mache mit der nächsten Stufe weiter.", "Ich continue with the next level."));
     BackBtn->setToolTip(InLanguage(l, "Hoppala, das wollte ich aber nicht.", "Oops, I won't do that."));
     FilmBtn->setToolTip(InLanguage(l, "Zeig mir den richtigen Weg!", "Show me the right way!"));
     Level1UpBtn->setToolTip(InLanguage(l, "Eine Stufe weiter", "One level up"));

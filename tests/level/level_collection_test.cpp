@@ -44,6 +44,15 @@ TEST(LevelCollection, AFileWithOneLevelAndNoTitleIsNamedAfterTheFile) {
     EXPECT_EQ(LoadFrom(c, 1).LevelName, "Level 1");
 }
 
+TEST(LevelCollection, KeepsNoMoreLevelsThanTheSelectorCanReach) {
+    std::string text;
+    for (int i = 0; i < kMaxCollectionLevels + 2; ++i) text += "#####\n#@$.#\n#####\n\n";
+    const LevelCollection c = CollectionFromText(text, "many.xsb");
+    EXPECT_EQ(c.levelCount, kMaxCollectionLevels);
+    ASSERT_EQ(c.skipped.size(), 1u);
+    EXPECT_NE(c.skipped[0].find("levels 1000 to 1001"), std::string::npos) << c.skipped[0];
+}
+
 TEST(LevelCollection, ReadsThePlainLevelText) {
     const LevelCollection c = CollectionFromText(kPlainLevel, "mine.txt");
     EXPECT_EQ(c.kind, CollectionKind::PlainText);

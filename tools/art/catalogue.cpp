@@ -18,16 +18,22 @@ struct Button {
 
 // Tool-bar game buttons, in the order of the main window's picture list.
 const Button kGameButtons[] = {
-    {"new", QColor(58, 156, 74), pictogram::NewGame},      {"load", QColor(46, 112, 196), pictogram::LoadGame},
-    {"restart", QColor(226, 122, 34), pictogram::Restart}, {"next", QColor(26, 150, 156), pictogram::NextLevel},
-    {"undo", QColor(198, 146, 20), pictogram::Undo},       {"film", QColor(136, 78, 186), pictogram::Film},
+    {"new", QColor(58, 156, 74), pictogram::NewGame},
+    {"load", QColor(46, 112, 196), pictogram::LoadGame},
+    {"restart", QColor(226, 122, 34), pictogram::Restart},
+    {"next", QColor(26, 150, 156), pictogram::NextLevel},
+    {"undo", QColor(198, 146, 20), pictogram::Undo},
+    {"film", QColor(136, 78, 186), pictogram::Film},
 };
 
 // Buttons shared by the dialogs and the right end of the tool bar.
 const Button kSharedButtons[] = {
-    {"ok", QColor(52, 164, 66), pictogram::Tick},         {"cancel", QColor(204, 48, 44), pictogram::Cross},
-    {"options", QColor(70, 86, 150), pictogram::Options}, {"info", QColor(40, 132, 206), pictogram::Info},
-    {"help", QColor(30, 150, 120), pictogram::Help},      {"exit", QColor(190, 44, 60), pictogram::Exit},
+    {"ok", QColor(52, 164, 66), pictogram::Tick},
+    {"cancel", QColor(204, 48, 44), pictogram::Cross},
+    {"options", QColor(70, 86, 150), pictogram::Options},
+    {"info", QColor(40, 132, 206), pictogram::Info},
+    {"help", QColor(30, 150, 120), pictogram::Help},
+    {"exit", QColor(190, 44, 60), pictogram::Exit},
 };
 
 // Buttons added to the tool bar beside the right-hand ones.
@@ -82,7 +88,8 @@ std::vector<Picture> Catalogue() {
         {"main/unsolved-up-1.png", "next unsolved", [] { return UnsolvedFace(true, FaceState::Rest); }},
         {"main/unsolved-up-2.png", "next unsolved, hot", [] { return UnsolvedFace(true, FaceState::Hot); }},
         {"main/unsolved-down-1.png", "previous unsolved", [] { return UnsolvedFace(false, FaceState::Rest); }},
-        {"main/unsolved-down-2.png", "previous unsolved, hot", [] { return UnsolvedFace(false, FaceState::Hot); }},
+        {"main/unsolved-down-2.png", "previous unsolved, hot",
+         [] { return UnsolvedFace(false, FaceState::Hot); }},
     };
     for (const Button& b : kGameButtons) AddFaces(pictures, b);
     for (const Button& b : kSharedButtons) AddFaces(pictures, b);
@@ -94,16 +101,17 @@ std::vector<Picture> Catalogue() {
     pictures.push_back({"dialog/emblem.png", "emblem, fuchsia clear", Emblem});
     pictures.push_back({"dialog/flags-german-1.png", "German", [] { return GermanFlagsFace(FaceState::Rest); }});
     pictures.push_back({"dialog/flags-german-2.png", "German, hot", [] { return GermanFlagsFace(FaceState::Hot); }});
-    pictures.push_back(
-        {"dialog/flags-german-disabled.png", "German, disabled", [] { return GermanFlagsFace(FaceState::Disabled); }});
+    pictures.push_back({"dialog/flags-german-disabled.png", "German, disabled",
+                        [] { return GermanFlagsFace(FaceState::Disabled); }});
     pictures.push_back({"dialog/flags-english-1.png", "English", [] { return EnglishFlagsFace(FaceState::Rest); }});
-    pictures.push_back({"dialog/flags-english-2.png", "English, hot", [] { return EnglishFlagsFace(FaceState::Hot); }});
+    pictures.push_back({"dialog/flags-english-2.png", "English, hot",
+                        [] { return EnglishFlagsFace(FaceState::Hot); }});
     pictures.push_back({"dialog/flags-english-disabled.png", "English, disabled",
                         [] { return EnglishFlagsFace(FaceState::Disabled); }});
 
     for (const int size : {16, 32, 48, 64, 128, 256}) {
-        pictures.push_back(
-            {QString("icon/quendle-%1.png").arg(size), QString("icon %1").arg(size), [size] { return AppIcon(size); }});
+        pictures.push_back({QString("icon/quendle-%1.png").arg(size), QString("icon %1").arg(size),
+                            [size] { return AppIcon(size); }});
     }
     return pictures;
 }
