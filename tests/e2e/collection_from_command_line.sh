@@ -10,20 +10,6 @@ shots=$2
 solutions=$3
 source "$(dirname "$0")/real_window.sh"
 
-wait_for_exit() {
-  for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
-  fail "the game did not quit"
-}
-quit_game() {  # main window
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  click_in "$1" $((WIDTH - 52 + 25)) 30
-  local quit
-  quit=$(wait_for_window 'Quendle - Message')
-  sleep 0.3
-  xdotool windowfocus --sync "$quit" 2>/dev/null || true
-  xdotool key y
-}
-
 microban="$work/game/collections/microban1.xsb"
 solution=$(awk '$1 == 1 { print $2 }' "$solutions")
 [ -n "$solution" ] || fail "no solution of Microban 1"
@@ -38,13 +24,7 @@ main=$(wait_for_window 'microban1  -  Game:  Noname  -  Level:  Microban 1$')
 sleep 0.5
 import -window root "$shots/1-microban.png"
 xdotool windowfocus --sync "$main" 2>/dev/null || true
-for ((i = 0; i < ${#solution}; i++)); do
-  case ${solution:i:1} in
-    R) key=Right ;; L) key=Left ;; U) key=Up ;; D) key=Down ;; C) key=space ;;
-  esac
-  xdotool key "$key"
-  sleep 0.05
-done
+play_letters "$solution"
 message=$(wait_for_window 'Quendle - Message')
 sleep 0.3
 import -window root "$shots/2-solved.png"
