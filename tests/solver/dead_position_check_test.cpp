@@ -82,6 +82,8 @@ TEST(LostBoxesAlongSolutions, NeverAlarmOnTheGameLevels) {
     EXPECT_GT(checked, 0);
 }
 
+// Microban ships without solutions: these were found by the level tool's
+// solver ("solve", 3 s a level), 144 of the 153 levels that fit the board.
 TEST(LostBoxesAlongSolutions, NeverAlarmOnMicroban) {
     const LevelCollection microban = ReadCollection(QUENDLE_DATA_DIR "/microban1.xsb");
     std::ifstream solutions(QUENDLE_FIXTURES_DIR "/microban1-solutions.txt");
