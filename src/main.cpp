@@ -66,6 +66,8 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<QSettings> store(quendle::OpenUserSettings());
     quendle::TMainForm window(folder, *store, levels.levelCount, pictures, &audio,
                               QString::fromStdString(folders.saves.string()));
+    // quendle FILE: start with that collection of levels.
+    if (const QStringList args = QApplication::arguments(); args.size() > 1) window.OpenCollection(args[1]);
     // Logout, kill and Ctrl+C end the game as closing it does, without questions.
     quendle::QuitSignals quitSignals;
     if (!quitSignals.Problem().isEmpty()) qWarning("%s", qPrintable(quitSignals.Problem()));

@@ -30,9 +30,15 @@ PlayController::PlayController(GameView& view, std::filesystem::path programFold
     cipher_.Init("", kLevelFileKey);
 }
 
+void PlayController::UseCollection(std::shared_ptr<const LevelFile> levels, std::filesystem::path storeFolder) {
+    collection_ = std::move(levels);
+    saveFolder_ = std::move(storeFolder);
+}
+
 bool PlayController::StartLevel(bool levelChanged) {
     try {
-        LoadLevel(board_, folder_ / "qndl.dat", cipher_, board_.LevelNumber, random_);
+        if (collection_) LoadLevel(board_, *collection_, board_.LevelNumber, random_);
+        else LoadLevel(board_, folder_ / "qndl.dat", cipher_, board_.LevelNumber, random_);
     } catch (const LevelError& e) {
         view_.ShowLoadError(e.what());
         return false;

@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <memory>
 #include <string>
 
 #include "level/board.h"
 #include "level/chiffre.h"
+#include "level/level_file.h"
 #include "level/level_random.h"
 #include "play/game_view.h"
 #include "play/level_selection.h"
@@ -32,6 +34,10 @@ public:
     Board& board() { return board_; }
     const Board& board() const { return board_; }
     const std::filesystem::path& ProgramFolder() const { return folder_; }
+
+    // Plays the levels of `levels` instead of the level file, keeping films in
+    // `storeFolder`.
+    void UseCollection(std::shared_ptr<const LevelFile> levels, std::filesystem::path storeFolder);
 
     // Loads level board().LevelNumber; false (board unchanged) when it fails.
     bool StartLevel(bool levelChanged);
@@ -111,6 +117,7 @@ private:
     std::filesystem::path folder_;
     std::filesystem::path saveFolder_;
     TChiffre cipher_;
+    std::shared_ptr<const LevelFile> collection_;  // null: the level file
     LevelRandom random_;
     Board board_;
     MoveRules rules_;

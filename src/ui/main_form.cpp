@@ -13,6 +13,8 @@
 #include "level/level_texts.h"
 #include "media/help_display.h"
 #include "media/help_window.h"
+#include "ui/collections_dialog.h"
+#include "ui/hint_control.h"
 #include "store/film_file.h"
 #include "ui/info_dialog.h"
 #include "ui/load_film_dialog.h"
@@ -75,6 +77,8 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
                      AudioDevice* audio, const QString& saveFolder)
     : folder_(programFolder),
       saveFolder_(saveFolder.isEmpty() ? programFolder : saveFolder),
+      saveRoot_(saveFolder_),
+      ownLevelCount_(levelCount),
       store_(store),
       pictures_(pictures),
       audio_(audio != nullptr ? *audio : silence_),
@@ -137,8 +141,9 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
     layout->addWidget(box_);
     layout->addWidget(status_);
     setCentralWidget(central);
-    setMinimumSize(750, 560);
-    resize(751, 600);
+    // Wide enough for the hint and collections buttons beside the level selector.
+    setMinimumSize(854, 560);
+    resize(855, 600);
 
     playField_.SetBackgroundSheet(pictures_.Get("main/background"));
     playField_.SetBackgroundIndex(settings_.BackgroundIndex);
@@ -150,11 +155,13 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
         // The moves draw themselves; a full repaint here would turn the figure
         // away from the direction it went.
         game_->BoxMouseDown(x, y);
+        hints_->PositionChanged();
         ButtonsChanged();
     });
     connect(box_, &PlayFieldWidget::MouseUp, this, [this](int x, int y) {
         if (firstShowPending_ || closing_) return;
         game_->BoxMouseUp(x, y);
+        hints_->PositionChanged();
         ButtonsChanged();
     });
     connect(box_, &PlayFieldWidget::Resized, this, [this](QSize size) {
@@ -175,6 +182,13 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
     saveGame_->SetNameCheck([this](const QString& typed) { return AcceptGameName(typed); });
     loadFilm_ = new TLoadFilmDlg(pictures_, settings_.LanguageIndex, this);
     loadGame_ = new TLoadGameDlg(pictures_, settings_.LanguageIndex, this);
+    collectionsDlg_ = new TCollectionsDlg(pictures_, settings_.LanguageIndex, this);
+    hints_ = new HintControl(box_, *game_, [this] { return settings_.LanguageIndex; }, this);
+    connect(hints_, &HintControl::SolutionReady, this, [this](const std::string& letters) {
+        // Played as a film from the level's start through the player's moves.
+        replay_.Start(*game_, game_->board().MoveRecord + letters);
+        ButtonsChanged();
+    });
     ConnectButtons();
     ApplyHints();
     qApp->installEventFilter(this);
@@ -220,11 +234,19 @@ void TMainForm::ConnectButtons() {
     connect(t.OptionBtn, &QAbstractButton::clicked, this, [this] { OptionBtnClick(); });
     connect(t.RulesBtn, &QAbstractButton::clicked, this, [this] { RulesBtnClick(); });
     connect(t.ExitBtn, &QAbstractButton::clicked, this, [this] { close(); });
+    connect(t.CollectionsBtn, &QAbstractButton::clicked, this, [this] { CollectionsBtnClick(); });
+    connect(t.HintBtn, &QAbstractButton::clicked, this, [this] {
+        hints_->RequestHint(QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier));
+    });
 }
 
 void TMainForm::ApplyHints() { tools_->ApplyHints(settings_.LanguageIndex); }
 
-void TMainForm::UpdateCaption() { setWindowTitle(FromWindows1252(CaptionText(game_->board(), settings_.LanguageIndex))); }
+void TMainForm::UpdateCaption() {
+    QString caption = FromWindows1252(CaptionText(game_->board(), settings_.LanguageIndex));
+    if (collectionOpen_) caption.insert(caption.indexOf("  -  ") + 5, collectionTitle_ + "  -  ");
+    setWindowTitle(caption);
+}
 
 void TMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
@@ -247,6 +269,7 @@ void TMainForm::FormShow() {
     music_.KeepPlaying();
     UpdateTimer();
     restTimer_.start();
+    ShowCollectionNote();
     if (!startUpProblem_.isEmpty()) {
         QMessageBox::warning(this, "Quendle", startUpProblem_);
         startUpProblem_.clear();
@@ -255,6 +278,7 @@ void TMainForm::FormShow() {
 }
 
 void TMainForm::LevelLoaded(bool levelChanged) {
+    hints_->LevelChanged();
     if (levelChanged) playField_.ReleasePieceSprites();
     playField_.SetUpBoard(game_->board(), box_->DeviceSize());
     UpdateCaption();
@@ -265,6 +289,7 @@ void TMainForm::LevelLoaded(bool levelChanged) {
 void TMainForm::BoardRestored(bool terrainChanged) {
     // Water that came back under a block needs the board picture drawn anew.
     if (terrainChanged) playField_.SetUpBoard(game_->board());
+    hints_->PositionChanged();
     RepaintBoard();
 }
 
@@ -272,6 +297,8 @@ void TMainForm::ButtonsChanged() {
     tools_->StartBtn->setEnabled(game_->StartEnabled());
     tools_->BackBtn->setEnabled(game_->BackEnabled());
     tools_->FilmBtn->setEnabled(game_->FilmEnabled());
+    const std::uint8_t state = game_->board().PlayState;
+    tools_->HintBtn->setEnabled(state == kLevelStarted || state == kMovesMade);
     UpdateStatus();
     UpdateTimer();
 }
@@ -389,9 +416,17 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && target != nullptr && target->window() == this &&
         QApplication::activeModalWidget() == nullptr && !firstShowPending_ && !closing_) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (ComfortKey(*key)) return true;
+        if (key->key() == Qt::Key_H) {
+            hints_->RequestHint(key->modifiers().testFlag(Qt::ShiftModifier));
+            return true;
+        }
+        if (ComfortKey(*key)) {
+            hints_->PositionChanged();
+            return true;
+        }
         if (const std::optional<GameKey> k = GameKeyOf(key->key())) {
             game_->FormKeyDown(*k);
+            hints_->PositionChanged();
             ButtonsChanged();
         }
         return true;
@@ -441,7 +476,7 @@ void TMainForm::EndWithoutQuestions() {
 void TMainForm::WriteSettingsAndPlacement() {
     settings_.MusicOn = music_.On();
     const Board& board = game_->board();
-    settings_.LevelNumber = board.LevelNumber;
+    if (!collectionOpen_) settings_.LevelNumber = board.LevelNumber;
     // A stored name the game could not take stays as it is while the game
     // is unchanged.
     if (board.GameName != BoardGameName(settings_.GameName)) settings_.GameName = FromWindows1252(board.GameName);

@@ -25,6 +25,8 @@ class QSettings;
 namespace quendle {
 
 class HelpDisplay;
+class HintControl;
+class TCollectionsDlg;
 class PlayFieldWidget;
 class StatusLine;
 class TOptionDlg;
@@ -56,6 +58,7 @@ public:
     MoveAnimator& Animator() { return *animator_; }
     TOptionDlg& Options() { return *optionDlg_; }
     HelpDisplay& Help() { return *help_; }
+    HintControl& Hints() { return *hints_; }
 
     // The music the options dialog switches; none until one is given.
     void SetMusic(std::unique_ptr<MusicSwitch> music);
@@ -72,6 +75,14 @@ public:
     // Whether the 10-millisecond timer is ticking: only while a film plays or
     // music is on.
     bool TimerRunning() const { return timer_.isActive(); }
+
+    // Plays the levels of a collection file from its first level; false, with
+    // a message and the levels as they were, when it cannot be read.
+    bool OpenCollection(const QString& file);
+    // Back to the game's own levels, at the level the settings keep.
+    bool OpenOwnLevels();
+    void CollectionsBtnClick();
+    TCollectionsDlg& CollectionsDlg() { return *collectionsDlg_; }
 
     void UpdateCaption();
     void ApplyHints();
@@ -144,8 +155,17 @@ private:
     void UpdateStatus();
     void DrawBoxMark();
 
-    QString folder_;
-    QString saveFolder_;
+    QString folder_;      // the game's own files (read only)
+    QString saveFolder_;  // games and films: the player's, or the open collection's
+    QString saveRoot_;    // the player's games and films
+    int ownLevelCount_ = 0;
+    TCollectionsDlg* collectionsDlg_ = nullptr;
+    bool LeaveLevelsInPlay();
+    void RememberRecentCollection(const QString& file);
+    QString collectionTitle_;
+    QString collectionNote_;  // shown on the board when the collection starts
+    void ShowCollectionNote();
+    bool collectionOpen_ = false;
     QSettings& store_;
     Settings settings_;
     const DialogPictures& pictures_;
@@ -177,6 +197,7 @@ private:
     GameSounds sounds_;
     BackgroundMusic music_;
     std::unique_ptr<MoveAnimator> animator_;
+    HintControl* hints_;
 };
 
 }  // namespace quendle

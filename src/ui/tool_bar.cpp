@@ -45,6 +45,8 @@ ToolBar::ToolBar(const DialogPictures& pictures, QWidget* parent) : QWidget(pare
     InfoBtn = Button({588, 5, 50, 50}, "buttons/info", false);
     RulesBtn = Button({640, 5, 50, 50}, "buttons/help", false);
     ExitBtn = Button({692, 5, 50, 50}, "buttons/exit", false);
+    HintBtn = Button({484, 5, 50, 50}, "buttons/hint", true);
+    CollectionsBtn = Button({432, 5, 50, 50}, "buttons/collections", false);
 }
 
 PictureButton* ToolBar::Button(const QRect& geometry, const QString& picture, bool withDisabledFace) {
@@ -117,6 +119,9 @@ void ToolBar::ApplyHints(int l) {
     ExitBtn->setToolTip(InLanguage(l, "Ich hab genug!", "I have enough!"));
     InfoBtn->setToolTip(InLanguage(l, "Wer hat diese Spiele nur verbrochen?", "Who did this QUENDLE GAME?"));
     OptionBtn->setToolTip(InLanguage(l, "Ich möchte die Einstellungen ändern.", "I want to modify the options."));
+    HintBtn->setToolTip(InLanguage(l, "Gib mir einen Tipp! (H; mit Umschalt spielst du die Lösung von hier ab)",
+                                   "Give me a hint! (H; with Shift the solution from here is played)"));
+    CollectionsBtn->setToolTip(InLanguage(l, "Ich möchte andere Stufen spielen.", "I want to play other levels."));
     LevelLabel->setText(InLanguage(l, "Stufe:", "Level:"));
 }
 
@@ -135,6 +140,8 @@ void ToolBar::resizeEvent(QResizeEvent* event) {
     InfoBtn->move(w - 156, 5);
     RulesBtn->move(w - 104, 5);
     ExitBtn->move(w - 52, 5);
+    HintBtn->move(w - 260, 5);
+    CollectionsBtn->move(w - 312, 5);
     QWidget::resizeEvent(event);
 }
 

@@ -30,6 +30,7 @@ public:
     PictureButton *Level100UpBtn, *Level100DnBtn, *Level10UpBtn, *Level10DnBtn, *Level1UpBtn, *Level1DnBtn;
     PictureButton *UnSolvedUpBtn, *UnSolvedDnBtn;
     PictureButton *OptionBtn, *InfoBtn, *RulesBtn, *ExitBtn;
+    PictureButton *HintBtn, *CollectionsBtn;
     QLabel *LevelLabel, *LevelLabel100, *LevelLabel10, *LevelLabel1;
 
 protected:

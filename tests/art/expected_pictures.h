@@ -45,7 +45,7 @@ inline std::vector<ExpectedPicture> ExpectedPictures() {
         "buttons/new",  "buttons/load", "buttons/restart", "buttons/next",     "buttons/undo",
         "buttons/film", "buttons/ok",   "buttons/cancel",  "buttons/options",  "buttons/info",
         "buttons/help", "buttons/exit", "buttons/language", "buttons/sound",   "buttons/music",
-        "buttons/background", "dialog/flags-german", "dialog/flags-english"};
+        "buttons/background", "dialog/flags-german", "dialog/flags-english", "buttons/hint", "buttons/collections"};
     for (const auto& b : buttons) {
         list.push_back({b + "-1.png", 50, 50, Storage::Rgb24});
         list.push_back({b + "-2.png", 50, 50, Storage::Rgb24});

@@ -27,13 +27,7 @@ colours=$(convert "$shots/2-board.png" -format %k info:)
 
 # Play the stored solution with real key presses.
 xdotool windowfocus --sync "$main" 2>/dev/null || true
-for ((i = 0; i < ${#solution}; i++)); do
-  case ${solution:i:1} in
-    R) key=Right ;; L) key=Left ;; U) key=Up ;; D) key=Down ;; C) key=space ;;
-  esac
-  xdotool key "$key"
-  sleep 0.05
-done
+play_letters "$solution"
 
 message=$(wait_for_window 'Quendle - Message')
 sleep 0.3

@@ -17,7 +17,7 @@ fail() {
 # A fresh program folder (unless the test brings its own) and an empty settings folder.
 if [ -n "${game_dir:-}" ]; then
   cp -r "$game_dir"/. "$work/game"
-  rm -rf "$work/game/games" "$work/game/films"
+  rm -rf "$work/game/games" "$work/game/films" "$work/game/saved-collections"
 fi
 export XDG_CONFIG_HOME="$work/config"
 export QT_QPA_PLATFORM=xcb
@@ -35,4 +35,30 @@ wait_for_window() {  # name pattern -> window id
 click_in() {  # window x y
   eval "$(xdotool getwindowgeometry --shell "$1")"
   xdotool mousemove $((X + $2)) $((Y + $3)) click 1
+}
+
+wait_for_exit() {  # the game, by $pid
+  for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
+  fail "the game did not quit"
+}
+
+quit_game() {  # main window: the exit button, then Yes to the quit question
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  click_in "$1" $((WIDTH - 52 + 25)) 30
+  local quit
+  quit=$(wait_for_window 'Quendle - Message')
+  sleep 0.3
+  xdotool windowfocus --sync "$quit" 2>/dev/null || true
+  xdotool key y
+}
+
+play_letters() {  # move letters, as real key presses
+  local i key
+  for ((i = 0; i < ${#1}; i++)); do
+    case ${1:i:1} in
+      R) key=Right ;; L) key=Left ;; U) key=Up ;; D) key=Down ;; C) key=space ;;
+    esac
+    xdotool key "$key"
+    sleep 0.05
+  done
 }

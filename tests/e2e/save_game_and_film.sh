@@ -10,21 +10,6 @@ source "$(dirname "$0")/real_window.sh"
 
 level_count=$("$work/game/quendle-levels" count "$work/game/qndl.dat")
 
-wait_for_exit() {
-  for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
-  fail "the game did not quit"
-}
-
-quit_game() {  # main window
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  click_in "$1" $((WIDTH - 52 + 25)) 30
-  local quit
-  quit=$(wait_for_window 'Quendle - Message')
-  sleep 0.3
-  xdotool windowfocus --sync "$quit" 2>/dev/null || true
-  xdotool key y
-}
-
 # First run: English, then the film button of level 1 and its first entry.
 "$work/game/quendle" >"$work/game.log" 2>&1 &
 pid=$!

@@ -20,7 +20,7 @@
 #include "solver/searches.h"
 #include "solver/solution_stats.h"
 #include "solver/solver.h"
-#include "xsb_format.h"
+#include "level/xsb_format.h"
 
 namespace quendle {
 namespace {
@@ -300,10 +300,10 @@ TEST(BoxLevel, NoMicrobanSolutionMeetsAPrunedPosition) {
     std::stringstream text;
     text << in.rdbuf();
     int checked = 0;
-    for (const tool::XsbLevel& xsb : tool::ParseXsb(text.str())) {
+    for (const XsbLevel& xsb : ParseXsb(text.str())) {
         std::vector<std::string> plain;
         try {
-            plain = tool::XsbToPlain(xsb);
+            plain = XsbToPlain(xsb);
         } catch (const std::exception&) {
             continue;  // does not fit the board; the import skips it too
         }
@@ -332,9 +332,9 @@ TEST(BoxSearch, FewestPushesWithWeightOneAndNeverFewerWithMore) {
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
-    const auto levels = tool::ParseXsb(text.str());
+    const auto levels = ParseXsb(text.str());
     for (std::size_t i = 0; i < 12 && i < levels.size(); ++i) {
-        const Board board = test::Load(tool::XsbToPlain(levels[i]));
+        const Board board = test::Load(XsbToPlain(levels[i]));
         const SearchContext context(board);
         const SearchOutcome best = BoxSearch(context, Limits(5), 1);
         ASSERT_EQ(best.status, SolveStatus::kSolved) << levels[i].title;
@@ -362,12 +362,12 @@ TEST(BoxSearch, ClosedOffAreasKeepTheFewestPushes) {
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
-    const auto levels = tool::ParseXsb(text.str());
+    const auto levels = ParseXsb(text.str());
     int compared = 0;
     for (std::size_t i = 0; i < 60 && i < levels.size(); ++i) {
         std::vector<std::string> plain;
         try {
-            plain = tool::XsbToPlain(levels[i]);
+            plain = XsbToPlain(levels[i]);
         } catch (const std::exception&) {
             continue;
         }

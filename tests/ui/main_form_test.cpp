@@ -82,7 +82,7 @@ TEST_F(MainFormTest, StartsTheStoredLevelWithCaptionDigitsAndButtons) {
     EXPECT_FALSE(form->Tools().StartBtn->isEnabled());
     EXPECT_FALSE(form->Tools().BackBtn->isEnabled());
     EXPECT_FALSE(form->Tools().FilmBtn->isEnabled());  // no solution, no film
-    EXPECT_GE(form->minimumWidth(), 750);
+    EXPECT_GE(form->minimumWidth(), 854);  // room for the hint and collections buttons
     EXPECT_GE(form->minimumHeight(), 560);
 }
 

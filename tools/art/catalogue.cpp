@@ -36,6 +36,12 @@ const Button kSharedButtons[] = {
     {"exit", QColor(190, 44, 60), pictogram::Exit},
 };
 
+// Buttons added to the tool bar beside the right-hand ones.
+const Button kExtraButtons[] = {
+    {"hint", QColor(206, 160, 24), pictogram::Hint},
+    {"collections", QColor(150, 96, 52), pictogram::Collections},
+};
+
 // The four rows of the options dialog.
 const Button kOptionButtons[] = {
     {"language", QColor(72, 92, 190), pictogram::Language},
@@ -88,6 +94,7 @@ std::vector<Picture> Catalogue() {
     for (const Button& b : kGameButtons) AddFaces(pictures, b);
     for (const Button& b : kSharedButtons) AddFaces(pictures, b);
     for (const Button& b : kOptionButtons) AddFaces(pictures, b);
+    for (const Button& b : kExtraButtons) AddFaces(pictures, b);
 
     pictures.push_back({"dialog/panel.png", "outer panel", OuterPanel});
     pictures.push_back({"dialog/panel-inner.png", "inner panel", InnerPanel});

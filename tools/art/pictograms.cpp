@@ -199,4 +199,32 @@ QPainterPath Background() {
     return frame.united(hills).united(Circle({32, 20.5}, 2.8));
 }
 
+QPainterPath Hint() {
+    // A light bulb with three rays.
+    QPainterPath bulb = Circle({25, 21}, 9.5).united(Polygon({{18.5, 26}, {31.5, 26}, {29, 33}, {21, 33}}));
+    QPainterPath base = Rect(20.5, 34.5, 9, 2.5, 1).united(Rect(21.5, 38.5, 7, 2.5, 1));
+    QPainterPath rays;
+    rays.moveTo(9, 21);
+    rays.lineTo(12.5, 21);
+    rays.moveTo(41, 21);
+    rays.lineTo(37.5, 21);
+    rays.moveTo(13.5, 9.5);
+    rays.lineTo(16, 12);
+    rays.moveTo(36.5, 9.5);
+    rays.lineTo(34, 12);
+    return bulb.united(base).united(Stroke(rays, 2.6));
+}
+
+QPainterPath Collections() {
+    // Three boxes stacked: the many levels of a collection.
+    QPainterPath boxes;
+    for (const QPointF at : {QPointF(10, 27), QPointF(26, 27), QPointF(18, 11)}) {
+        QPainterPath box = Rect(at.x(), at.y(), 14, 13, 1.5);
+        box = box.subtracted(Rect(at.x() + 2.5, at.y() + 2.5, 9, 8, 0.5));
+        box = box.united(Rect(at.x() + 2.5, at.y() + 5.5, 9, 2, 0));
+        boxes = boxes.united(box);
+    }
+    return boxes;
+}
+
 }  // namespace quendle::art::pictogram

@@ -21,5 +21,7 @@ QPainterPath Language();
 QPainterPath Sound();
 QPainterPath Music();
 QPainterPath Background();
+QPainterPath Hint();
+QPainterPath Collections();
 
 }  // namespace quendle::art::pictogram

@@ -7,7 +7,7 @@
 #include "level/level_error.h"
 #include "level/level_loader.h"
 #include "level/message_text.h"
-#include "xsb_format.h"
+#include "level/xsb_format.h"
 
 namespace quendle::tool {
 

@@ -1,7 +1,8 @@
 #pragma once
 // The standard Sokoban text format: "#" wall, " " "-" "_" floor, "." goal,
 // "$" box, "*" box on goal, "@" player, "+" player on goal. Levels are
-// separated by blank lines or comment lines; a "Title:" line after a level or
+// separated by blank lines or comment lines; rows may be written with run
+// lengths ("4#"), tabs, and "|" between rows. A "Title:" line after a level or
 // the last comment line before it names it.
 
 #include <string>
@@ -10,7 +11,7 @@
 
 #include "level/board.h"
 
-namespace quendle::tool {
+namespace quendle {
 
 struct XsbLevel {
     std::string title;
@@ -30,4 +31,4 @@ std::vector<std::string> XsbToPlain(const XsbLevel& level);
 // blocks, turnstiles or more than one figure.
 std::vector<std::string> BoardToXsb(const Board& board);
 
-}  // namespace quendle::tool
+}  // namespace quendle

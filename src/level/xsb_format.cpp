@@ -1,11 +1,12 @@
-#include "xsb_format.h"
+#include "level/xsb_format.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "level/level_error.h"
 
-namespace quendle::tool {
+namespace quendle {
 namespace {
 
 constexpr std::string_view kBoardCharacters = "#@+$*. -_";
@@ -13,12 +14,6 @@ constexpr std::string_view kBoardCharacters = "#@+$*. -_";
 std::string_view TrimRight(std::string_view line) {
     while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) line.remove_suffix(1);
     return line;
-}
-
-bool IsBoardRow(std::string_view line) {
-    line = TrimRight(line);
-    return !line.empty() && line.find_first_not_of(kBoardCharacters) == std::string_view::npos &&
-           line.find('#') != std::string_view::npos;
 }
 
 std::string Trim(std::string_view text) {
@@ -32,6 +27,50 @@ bool StartsWithTitle(std::string_view line) {
     std::string head(line.substr(0, 6));
     std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return head == "title:";
+}
+
+// A row as it is meant: run lengths ("4#" for "####") spelt out, tabs as
+// spaces up to the next multiple of eight, and "|" splitting rows written on
+// one line. Nothing when the line is no row of a level. A run never makes a row
+// longer than kLongestRow, which is far beyond any board, so the row is still
+// refused as too wide without taking the memory a huge count asks for.
+constexpr std::size_t kLongestRow = 1000;
+
+std::optional<std::vector<std::string>> BoardRows(std::string_view line) {
+    std::vector<std::string> rows(1);
+    std::size_t count = 0;
+    bool counting = false;
+    for (const char ch : line) {
+        if (ch >= '0' && ch <= '9') {
+            count = std::min<std::size_t>(count * 10 + static_cast<std::size_t>(ch - '0'), kLongestRow);
+            counting = true;
+            continue;
+        }
+        std::string& row = rows.back();
+        if (ch == '|') {
+            if (counting) return std::nullopt;
+            rows.emplace_back();
+            continue;
+        }
+        if (ch == '\t') {
+            if (counting) return std::nullopt;
+            row.append(8 - row.size() % 8, ' ');
+            continue;
+        }
+        if (kBoardCharacters.find(ch) == std::string_view::npos) return std::nullopt;
+        const std::size_t times = counting ? count : 1;
+        row.append(std::min(times, kLongestRow - std::min(row.size(), kLongestRow)), ch);
+        count = 0;
+        counting = false;
+    }
+    if (counting) return std::nullopt;
+    bool wall = false;
+    for (std::string& row : rows) {
+        row.erase(TrimRight(row).size());
+        wall = wall || row.find('#') != std::string::npos;
+    }
+    if (!wall) return std::nullopt;
+    return rows;
 }
 
 std::string TwoDigits(int value) {
@@ -55,14 +94,14 @@ std::vector<XsbLevel> ParseXsb(std::string_view text) {
         const std::string_view line = TrimRight(text.substr(at, end - at));
         at = end + 1;
         ++lineNumber;
-        if (IsBoardRow(line)) {
+        if (std::optional<std::vector<std::string>> rows = BoardRows(line)) {
             if (!inBoard) {
                 levels.push_back({lastComment, {}, lineNumber});
                 lastComment.clear();
                 titled = false;
                 inBoard = true;
             }
-            levels.back().rows.emplace_back(line);
+            for (std::string& row : *rows) levels.back().rows.push_back(std::move(row));
             continue;
         }
         inBoard = false;
@@ -208,4 +247,4 @@ std::vector<std::string> BoardToXsb(const Board& board) {
     return out;
 }
 
-}  // namespace quendle::tool
+}  // namespace quendle

@@ -1,0 +1,101 @@
+#include "solver/dead_position_check.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "level/level_collection.h"
+#include "level_fixture.h"
+#include "play/move_letters.h"
+#include "play/move_rules.h"
+
+namespace quendle {
+namespace {
+
+struct LostCase {
+    const char* name;
+    std::vector<std::string> level;
+    std::vector<LostBox> lost;
+};
+
+class LostBoxes : public ::testing::TestWithParam<LostCase> {};
+
+TEST_P(LostBoxes, AreFoundAndOnlyThey) {
+    EXPECT_EQ(FindLostBoxes(test::Load(GetParam().level)), GetParam().lost);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, LostBoxes,
+    ::testing::Values(
+        LostCase{"BoxInACorner", {"N", "F#####", "F#  D#", "F#   #", "F#####", "B0102", "C0301"}, {{2, 1}}},
+        LostCase{"BoxAlongAWallWithoutDestination",
+                 {"N", "F######", "F#   D#", "F#    #", "F#    #", "F######", "B0203", "C0101"},
+                 {{3, 2}}},
+        LostCase{"TwoBoxesSideBySideAtAWall",
+                 {"N", "F######", "F#   D#", "F#   D#", "F#    #", "F######", "B0203", "B0303", "C0101"},
+                 {{3, 2}, {3, 3}}},
+        LostCase{"SquareOfFourBoxesInTheOpen",
+                 {"N", "F########", "F#DDDD  #", "F#      #", "F#      #", "F#      #", "F########", "B0302", "B0402",
+                  "B0303", "B0403", "C0104"},
+                 {{2, 3}, {2, 4}, {3, 3}, {3, 4}}},
+        // Side by side along a wall that leads to destinations: no dead
+        // square, but each holds the other.
+        LostCase{"FrozenPairOnALiveWall",
+                 {"N", "F#######", "F#     #", "F#     #", "F#D  DD#", "F#######", "B0203", "B0303", "B0302", "C0101"},
+                 {{3, 2}, {3, 3}}},
+        LostCase{
+            "FrozenOnDestinationsIsFine",
+            {"N", "F######", "F#    #", "F#  DD#", "F#  DD#", "F######", "B0302", "B0402", "B0303", "B0403", "C0101"},
+            {}},
+        LostCase{"BoxNextToAWallThatLeadsHome", {"N", "F#####", "F#  D#", "F#   #", "F#####", "B0201", "C0102"}, {}},
+        LostCase{"BoxBesideABlockIsNotFrozen",
+                 {"N", "F######", "F#   D#", "F#   W#", "F#    #", "F######", "B0201", "K01010301", "C0103"},
+                 {}},
+        LostCase{
+            "SpareBoxesMayStayAnywhere", {"N", "F#####", "F#  D#", "F#   #", "F#####", "B0102", "B0202", "C0301"}, {}}),
+    [](const ::testing::TestParamInfo<LostCase>& param) { return std::string(param.param.name); });
+
+// Plays `letters` on the level and checks every position on the way: a
+// position on the way to a solution must never be called lost.
+void ExpectNoAlarmAlong(Board board, const std::string& letters, const std::string& what) {
+    SilentMoveEffects effects;
+    LevelRandom random(1);
+    MoveRules rules(board, effects, random);
+    ASSERT_TRUE(FindLostBoxes(board).empty()) << what << " at its start";
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        ASSERT_TRUE(ExecuteLetter(rules, letters[i])) << what << ": letter " << i + 1 << " refused";
+        const std::vector<LostBox> lost = FindLostBoxes(board);
+        ASSERT_TRUE(lost.empty()) << what << ": false alarm after letter " << i + 1 << " of " << letters
+                                  << " (box at row " << lost.front().row << ", col " << lost.front().col << ")";
+    }
+}
+
+TEST(LostBoxesAlongSolutions, NeverAlarmOnTheGameLevels) {
+    const LevelCollection levels = ReadCollection(QUENDLE_DATA_DIR "/levels.txt");
+    ASSERT_GT(levels.levelCount, 0);
+    int checked = 0;
+    for (int level = 1; level <= levels.levelCount; ++level) {
+        const Board board = test::Load(levels.file.lines, level);
+        checked += board.StoredSolution.empty() ? 0 : 1;
+        if (!board.StoredSolution.empty()) ExpectNoAlarmAlong(board, board.StoredSolution, board.LevelName);
+    }
+    EXPECT_GT(checked, 0);
+}
+
+// Microban ships without solutions: these were found by the level tool's
+// solver ("solve", 3 s a level), 144 of the 153 levels that fit the board.
+TEST(LostBoxesAlongSolutions, NeverAlarmOnMicroban) {
+    const LevelCollection microban = ReadCollection(QUENDLE_DATA_DIR "/microban1.xsb");
+    std::ifstream solutions(QUENDLE_FIXTURES_DIR "/microban1-solutions.txt");
+    ASSERT_TRUE(solutions) << "no stored solutions";
+    int level = 0, checked = 0;
+    std::string letters;
+    while (solutions >> level >> letters) {
+        ExpectNoAlarmAlong(test::Load(microban.file.lines, level), letters, "Microban " + std::to_string(level));
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+}  // namespace
+}  // namespace quendle
