@@ -10,7 +10,7 @@ namespace quendle::levelgen {
 namespace {
 
 struct Room {
-    int width = 0, height = 0;       // with the frame
+    int width = 0, height = 0;  // with the frame
     std::vector<std::string> cells;  // '#' frame, 'P' pyramid, ' ' floor, 'D' destination, 'W' water
     std::vector<std::string> pieces;
     std::vector<std::vector<bool>> taken;
@@ -18,9 +18,7 @@ struct Room {
     bool Floor(int r, int c) const { return cells[r][c] == ' ' || cells[r][c] == 'D'; }
 };
 
-int Uniform(std::mt19937& random, int low, int high) {
-    return std::uniform_int_distribution<int>(low, high)(random);
-}
+int Uniform(std::mt19937& random, int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
 
 std::string Two(int value) {
     char text[8];
@@ -186,18 +184,12 @@ std::vector<std::string> Lines(const Room& room) {
 }  // namespace
 
 bool ParseTheme(const std::string& name, Theme& theme) {
-    if (name == "boxes")
-        theme = Theme::kBoxes;
-    else if (name == "water")
-        theme = Theme::kWater;
-    else if (name == "turnstiles")
-        theme = Theme::kTurnstiles;
-    else if (name == "figures")
-        theme = Theme::kFigures;
-    else if (name == "mixed")
-        theme = Theme::kMixed;
-    else
-        return false;
+    if (name == "boxes") theme = Theme::kBoxes;
+    else if (name == "water") theme = Theme::kWater;
+    else if (name == "turnstiles") theme = Theme::kTurnstiles;
+    else if (name == "figures") theme = Theme::kFigures;
+    else if (name == "mixed") theme = Theme::kMixed;
+    else return false;
     return true;
 }
 
@@ -206,44 +198,42 @@ std::vector<std::string> MakeCandidate(Theme theme, std::mt19937& random) {
         Room room = MakeRoom(random, 5, 9, 4, 7);
         bool ok = true;
         switch (theme) {
-            case Theme::kBoxes:
-                ok = AddBoxes(room, random, Uniform(random, 2, 4)) && AddFigure(room, random);
-                break;
-            case Theme::kWater: {
-                if (Uniform(random, 0, 2) == 0) {
-                    AddPools(room, random, Uniform(random, 2, 5));
-                    ok = AddBlocks(room, random, Uniform(random, 1, 3), 99) &&
-                         AddBoxes(room, random, Uniform(random, 1, 3)) && AddFigure(room, random);
-                } else {
-                    const int band = AddWaterBand(room, random);
-                    ok = AddBlocks(room, random, Uniform(random, 1, 3), band - 1) &&
-                         AddBoxes(room, random, Uniform(random, 1, 3), 1, band - 1, band + 1, 99) &&
-                         AddFigure(room, random, 1, band - 1);
-                }
-                break;
+        case Theme::kBoxes:
+            ok = AddBoxes(room, random, Uniform(random, 2, 4)) && AddFigure(room, random);
+            break;
+        case Theme::kWater: {
+            if (Uniform(random, 0, 2) == 0) {
+                AddPools(room, random, Uniform(random, 2, 5));
+                ok = AddBlocks(room, random, Uniform(random, 1, 3), 99) && AddBoxes(room, random, Uniform(random, 1, 3)) &&
+                     AddFigure(room, random);
+            } else {
+                const int band = AddWaterBand(room, random);
+                ok = AddBlocks(room, random, Uniform(random, 1, 3), band - 1) &&
+                     AddBoxes(room, random, Uniform(random, 1, 3), 1, band - 1, band + 1, 99) &&
+                     AddFigure(room, random, 1, band - 1);
             }
-            case Theme::kTurnstiles:
-                for (int i = Uniform(random, 1, 2); i > 0 && ok; --i) ok = AddTurnstile(room, random);
-                ok = ok && AddBoxes(room, random, Uniform(random, 1, 3)) && AddFigure(room, random);
-                break;
-            case Theme::kFigures:
-                if (Uniform(random, 0, 1) == 0) {
-                    const int band = AddWaterBand(room, random);
-                    ok = AddBlocks(room, random, Uniform(random, 0, 2), band - 1) &&
-                         AddBoxes(room, random, Uniform(random, 1, 3)) && AddFigure(room, random, 1, band - 1) &&
-                         AddFigure(room, random, band + 1, 99);
-                } else {
-                    if (Uniform(random, 0, 1) == 0) ok = AddTurnstile(room, random);
-                    ok = ok && AddBoxes(room, random, Uniform(random, 2, 3)) && AddFigure(room, random) &&
-                         AddFigure(room, random);
-                }
-                break;
-            case Theme::kMixed:
-                AddPools(room, random, Uniform(random, 1, 4));
-                ok = AddBlocks(room, random, Uniform(random, 1, 2), 99) && AddTurnstile(room, random) &&
-                     AddBoxes(room, random, Uniform(random, 1, 3)) && AddFigure(room, random);
-                if (ok && Uniform(random, 0, 3) == 0) ok = AddFigure(room, random);
-                break;
+            break;
+        }
+        case Theme::kTurnstiles:
+            for (int i = Uniform(random, 1, 2); i > 0 && ok; --i) ok = AddTurnstile(room, random);
+            ok = ok && AddBoxes(room, random, Uniform(random, 1, 3)) && AddFigure(room, random);
+            break;
+        case Theme::kFigures:
+            if (Uniform(random, 0, 1) == 0) {
+                const int band = AddWaterBand(room, random);
+                ok = AddBlocks(room, random, Uniform(random, 0, 2), band - 1) && AddBoxes(room, random, Uniform(random, 1, 3)) &&
+                     AddFigure(room, random, 1, band - 1) && AddFigure(room, random, band + 1, 99);
+            } else {
+                if (Uniform(random, 0, 1) == 0) ok = AddTurnstile(room, random);
+                ok = ok && AddBoxes(room, random, Uniform(random, 2, 3)) && AddFigure(room, random) && AddFigure(room, random);
+            }
+            break;
+        case Theme::kMixed:
+            AddPools(room, random, Uniform(random, 1, 4));
+            ok = AddBlocks(room, random, Uniform(random, 1, 2), 99) && AddTurnstile(room, random) &&
+                 AddBoxes(room, random, Uniform(random, 1, 3)) && AddFigure(room, random);
+            if (ok && Uniform(random, 0, 3) == 0) ok = AddFigure(room, random);
+            break;
         }
         if (ok) return Lines(room);
     }
