@@ -60,7 +60,7 @@ TEST(ReverseSearch, RaisesASunkBlockOnlyWhereTheWayBackIsFree) {
     ASSERT_TRUE(candidate);
     EXPECT_EQ(candidate->solution, "RRRR");
     EXPECT_EQ(candidate->depth, 3);
-    EXPECT_TRUE(candidate->exact);
+    EXPECT_FALSE(candidate->exact) << "a block might sink elsewhere in other solutions";
     EXPECT_EQ(LevelLines(candidate->level),
               (std::vector<std::string>{"F########", "F#  W  D#", "F########", "B0401", "K01010201", "C0101"}));
 }

@@ -30,7 +30,9 @@ std::optional<DeepCandidate> DeepestCandidate(const SolvedLevel& level, const De
         candidate.solution = letters;
         candidate.score = score;
         candidate.depth = nodes[i].depth;
-        candidate.exact = search.complete();
+        // Blocks may end anywhere and several figures anywhere, but the
+        // search starts from one such end only.
+        candidate.exact = options.search.beamWidth == 0 && start.BlockCount == 0 && start.CursorCount == 1;
         if (!PlaySolution(candidate.level, letters).solves) continue;
         best = std::move(candidate);
     }

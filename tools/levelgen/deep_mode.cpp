@@ -133,9 +133,10 @@ int RunDeep(int argc, char* argv[]) {
         ++found;
         std::cout << "; deep seed " << seed << " attempt " << attempt << ": moves " << stats.moves << " pushes "
                   << stats.pushes << " (" << proof << "), reverse depth " << candidate->depth
-                  << (candidate->exact ? " exact" : " by beam") << ", line changes " << candidate->score.lineChanges
-                  << ", dead ends " << candidate->score.deadEnds << ", solver positions " << solved.positions
-                  << ", score " << static_cast<int>(WeighScore(candidate->score)) << '\n'
+                  << (candidate->exact ? " (fewest)" : " (at most)") << ", line changes "
+                  << candidate->score.lineChanges << ", dead ends " << candidate->score.deadEnds
+                  << ", solver positions " << solved.positions << ", score "
+                  << static_cast<int>(WeighScore(candidate->score)) << '\n'
                   << "Ndeep " << seed << '/' << attempt << '\n'
                   << 'S' << solution << '\n';
         for (const std::string& line : LevelLines(candidate->level)) std::cout << line << '\n';
