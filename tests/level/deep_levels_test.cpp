@@ -24,7 +24,8 @@ std::vector<PlainLevel> ReadPlainLevels(const std::string& path) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == ';') continue;
         if (line[0] == 'N') {
-            levels.push_back({line.substr(1)});
+            levels.emplace_back();
+            levels.back().name = line.substr(1);
             continue;
         }
         if (levels.empty()) continue;
