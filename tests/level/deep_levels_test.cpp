@@ -31,16 +31,27 @@ std::vector<PlainLevel> ReadPlainLevels(const std::string& path) {
         if (levels.empty()) continue;
         PlainLevel& level = levels.back();
         switch (line[0]) {
-        case 'S': level.solution = line.substr(1); break;
-        case 'F':
-            level.width = std::max(level.width, static_cast<int>(line.size()) - 1);
-            ++level.height;
-            break;
-        case 'B': ++level.boxes; break;
-        case 'K': ++level.blocks; break;
-        case 'D': ++level.turnstiles; break;
-        case 'C': ++level.figures; break;
-        default: break;
+            case 'S':
+                level.solution = line.substr(1);
+                break;
+            case 'F':
+                level.width = std::max(level.width, static_cast<int>(line.size()) - 1);
+                ++level.height;
+                break;
+            case 'B':
+                ++level.boxes;
+                break;
+            case 'K':
+                ++level.blocks;
+                break;
+            case 'D':
+                ++level.turnstiles;
+                break;
+            case 'C':
+                ++level.figures;
+                break;
+            default:
+                break;
         }
     }
     return levels;
@@ -48,7 +59,9 @@ std::vector<PlainLevel> ReadPlainLevels(const std::string& path) {
 
 // Every letter of a stored solution takes effect (verify checks that they
 // solve), so its length is its number of moves.
-int Moves(const PlainLevel& level) { return static_cast<int>(level.solution.size()); }
+int Moves(const PlainLevel& level) {
+    return static_cast<int>(level.solution.size());
+}
 
 TEST(DeepLevels, AreBigCrowdedLongAndMixed) {
     const auto all = ReadPlainLevels(QUENDLE_SOURCE_DIR "/data/levels.txt");
