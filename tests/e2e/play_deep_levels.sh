@@ -14,7 +14,7 @@ for level in "$@"; do
   [ -n "$solution" ] || fail "level $level has no stored solution"
   # English, and the level to start with, as a returning player has them.
   mkdir -p "$XDG_CONFIG_HOME/Mossvane"
-  printf '[common]\ntongue=0\nlevel=%s\nsound=false\nmusic=false\n' "$level" >"$XDG_CONFIG_HOME/Mossvane/Quendle.ini"
+  printf '[V2]\ncommon\\tongue=0\ncommon\\level=%s\ncommon\\sound=false\ncommon\\music=false\n' "$level" >"$XDG_CONFIG_HOME/Mossvane/Quendle.ini"
   "$work/game/quendle" >"$work/game.log" 2>&1 &
   pid=$!
   main=$(wait_for_window 'Level:  ')
@@ -33,7 +33,8 @@ for level in "$@"; do
   wait_for_window 'Quendle - Message' >/dev/null
   sleep 0.3
   import -window root "$shots/$level-solved.png"
-  kill "$pid"
+  # The sound library keeps the game from ending on a plain kill.
+  kill -KILL "$pid"
   wait "$pid" 2>/dev/null || true
   pid=
 done
