@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: quendle-levelgen deep COUNT SEED [OPTIONS]\n"
     "  proposes COUNT levels made by pulling pieces back from a solved room,\n"
-    "  best first, with their solutions and scores\n"
+    "  each with its solution and its scores\n"
     "  --width W --height H   the room inside its frame (default 12 x 9)\n"
     "  --boxes N --figures N --turnstiles N --sunk N --blocks N --pools N\n"
     "  --walls PERCENT        inner walls and pyramids (default 14)\n"
@@ -68,9 +68,13 @@ bool ReadOption(const std::string& name, const std::string& value, RoomShape& sh
 }  // namespace
 
 int RunDeep(int argc, char* argv[]) {
-    if (argc < 2 || std::string(argv[0]) == "--help") {
+    if (argc >= 1 && std::string(argv[0]) == "--help") {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (argc < 2) {
         std::cerr << kUsage;
-        return argc < 2 ? 2 : 0;
+        return 2;
     }
     RoomShape shape;
     DeepOptions deep;
