@@ -10,6 +10,7 @@
 #include "level/level_loader.h"
 #include "level_text.h"
 #include "reverse_search.h"
+#include "solved_room.h"
 #include "solver/solution_stats.h"
 #include "solver/solver.h"
 
@@ -163,6 +164,44 @@ TEST(Tidy, WallsUpUnusedDeadEndsAndCropsTheBoard) {
     EXPECT_EQ(LevelLines(tidy), (std::vector<std::string>{"F#####", "F#D  #", "F#####", "B0201", "C0301"}));
     EXPECT_TRUE(PlaySolution(tidy, "L").solves);
 }
+
+// Every room shape the generator offers loads as a level in its solved
+// position, with the pieces it asked for, and the search can start from it.
+struct ShapeCase {
+    const char* name;
+    RoomShape shape;
+};
+
+class SolvedRoomShapes : public testing::TestWithParam<ShapeCase> {};
+
+TEST_P(SolvedRoomShapes, LoadSolvedWithTheirPieces) {
+    const RoomShape& shape = GetParam().shape;
+    std::mt19937 random(3);
+    int made = 0;
+    for (int attempt = 0; attempt < 20 && made < 3; ++attempt) {
+        const SolvedRoom room = MakeSolvedRoom(shape, random);
+        if (room.lines.empty()) continue;
+        ++made;
+        const Board board = Load(room.lines);
+        EXPECT_EQ(board.BoardWidth, shape.width + 2);
+        EXPECT_EQ(board.BoardHeight, shape.height + 2);
+        EXPECT_EQ(board.BoxCount, shape.boxes);
+        EXPECT_EQ(board.CursorCount, shape.figures);
+        EXPECT_EQ(board.TurnstileCount, shape.turnstiles);
+        EXPECT_EQ(board.BlockCount, shape.sunkBlocks + shape.looseBlocks);
+        EXPECT_EQ(static_cast<int>(room.sunk.size()), shape.sunkBlocks);
+        EXPECT_NO_THROW(MakeSolvedLevel(board, room.sunk));
+    }
+    EXPECT_GT(made, 0) << "no room of this shape in 20 attempts";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SolvedRoomShapes,
+                         testing::Values(ShapeCase{"Boxes", {12, 9, 5, 1, 0, 0, 0, 0, 14}},
+                                         ShapeCase{"Turnstiles", {12, 9, 3, 1, 3, 0, 0, 0, 10}},
+                                         ShapeCase{"SunkBlocks", {14, 9, 4, 1, 0, 2, 1, 2, 14}},
+                                         ShapeCase{"TwoFigures", {14, 9, 4, 2, 1, 1, 0, 0, 14}},
+                                         ShapeCase{"WholeBoard", {24, 19, 8, 1, 0, 0, 0, 0, 14}}),
+                         [](const testing::TestParamInfo<ShapeCase>& param) { return param.param.name; });
 
 }  // namespace
 }  // namespace quendle::levelgen
