@@ -9,6 +9,7 @@
 #include "deep_candidate.h"
 #include "level/level_loader.h"
 #include "level_text.h"
+#include "piece_use.h"
 #include "reverse_search.h"
 #include "solved_room.h"
 #include "solver/solution_stats.h"
@@ -163,6 +164,14 @@ TEST(Tidy, WallsUpUnusedDeadEndsAndCropsTheBoard) {
     const Board tidy = Tidy(level, "L");
     EXPECT_EQ(LevelLines(tidy), (std::vector<std::string>{"F#####", "F#D  #", "F#####", "B0201", "C0301"}));
     EXPECT_TRUE(PlaySolution(tidy, "L").solves);
+}
+
+TEST(PieceUse, CountsTheTurnOfAFourArmedTurnstile) {
+    // Its orientation stays 0 after a turn; the figure rides over the north arm.
+    const Board level =
+        Load({"F#######", "F#     #", "F#     #", "F#     #", "F#     #", "F#######", "D04000303", "C0202"});
+    EXPECT_TRUE(UsesEveryPiece(level, "R"));
+    EXPECT_FALSE(UsesEveryPiece(level, "L"));
 }
 
 // Every room shape the generator offers loads as a level in its solved

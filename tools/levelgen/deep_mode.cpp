@@ -22,6 +22,7 @@ constexpr const char* kUsage =
     "  each with its solution and its scores\n"
     "  --width W --height H   the room inside its frame (default 12 x 9)\n"
     "  --boxes N --figures N --turnstiles N --sunk N --blocks N --pools N\n"
+    "  --turnstile-type T     every turnstile of type T (0-4), not any\n"
     "  --walls PERCENT        inner walls and pyramids (default 14)\n"
     "  --positions N --beam N --seconds S   the reverse search's bounds\n"
     "  --attempts N           rooms tried (default 4 * COUNT)\n"
@@ -98,6 +99,10 @@ int RunDeep(int argc, char* argv[]) {
     if (shape.width < 3 || shape.height < 3 || shape.width > kCols - 2 || shape.height > kRows - 2) {
         std::cerr << "quendle-levelgen deep: the room must fit the board, at most " << kCols - 2 << " x " << kRows - 2
                   << " inside its frame\n";
+        return 2;
+    }
+    if (shape.turnstileType < -1 || shape.turnstileType > 4) {
+        std::cerr << "quendle-levelgen deep: --turnstile-type is 0 to 4\n";
         return 2;
     }
     if (attempts == 0) attempts = 4 * count;

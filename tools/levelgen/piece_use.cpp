@@ -26,6 +26,13 @@ bool UsesEveryPiece(const Board& level, const std::string& letters) {
                 push = blockMoved[n] = true;
         for (int n = 1; n <= board.TurnstileCount; ++n)
             if (board.Turnstiles[n].Orientation != before.Turnstiles[n].Orientation) push = turned[n] = true;
+        // A four-armed turnstile looks the same after a turn: it turned when
+        // the move went into one of its arms.
+        if (const auto direction = DirectionOfLetter(letter); direction && before.CurrentCursor > 0) {
+            const CursorRecord& figure = before.Cursors[before.CurrentCursor];
+            const int code = before.ObjectAt(figure.Row + kDirRow[*direction], figure.Col + kDirCol[*direction]);
+            if (IsTurnstileCode(code)) push = turned[code - kTurnstileBase] = true;
+        }
         for (int n = 1; n <= board.BoxCount; ++n)
             if (board.Boxes[n].Col != before.Boxes[n].Col || board.Boxes[n].Row != before.Boxes[n].Row) push = true;
         if (push) pushed[before.CurrentCursor] = true;

@@ -140,9 +140,9 @@ bool AddBoxes(Room& room, std::mt19937& random, int count) {
     return placed == count;
 }
 
-bool AddTurnstile(Room& room, std::mt19937& random) {
+bool AddTurnstile(Room& room, std::mt19937& random, int onlyType) {
     for (int tries = 0; tries < 200; ++tries) {
-        const int type = Uniform(random, 0, 4), orientation = Uniform(random, 0, 3);
+        const int type = onlyType >= 0 ? onlyType : Uniform(random, 0, 4), orientation = Uniform(random, 0, 3);
         const int r = Uniform(random, 2, room.Height() - 3), c = Uniform(random, 2, room.Width() - 3);
         // The centre and its four neighbours and corners are free, so it can turn.
         bool fits = true;
@@ -183,7 +183,7 @@ SolvedRoom MakeSolvedRoom(const RoomShape& shape, std::mt19937& random) {
     }
     AddWalls(room, random, shape.wallPercent);
     for (int i = 0; i < shape.turnstiles; ++i)
-        if (!AddTurnstile(room, random)) return {};
+        if (!AddTurnstile(room, random, shape.turnstileType)) return {};
     if (!AddBoxes(room, random, shape.boxes)) return {};
     for (int i = 0; i < shape.looseBlocks; ++i) {
         int r = 0, c = 0;

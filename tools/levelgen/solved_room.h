@@ -13,9 +13,10 @@ struct RoomShape {
     int boxes = 4;
     int figures = 1;
     int turnstiles = 0;
-    int sunkBlocks = 0;   // blocks that end sunk in a band of water
-    int looseBlocks = 0;  // blocks that stay standing
-    int pools = 0;        // single water cells
+    int turnstileType = -1;  // 0 .. 4, or -1 for any
+    int sunkBlocks = 0;      // blocks that end sunk in a band of water
+    int looseBlocks = 0;     // blocks that stay standing
+    int pools = 0;           // single water cells
     int wallPercent = 14;
 };
 
