@@ -50,6 +50,8 @@ bool ReadOption(const std::string& name, const std::string& value, RoomShape& sh
             shape.figures = number;
         else if (name == "--turnstiles")
             shape.turnstiles = number;
+        else if (name == "--turnstile-type")
+            shape.turnstileType = number;
         else if (name == "--sunk")
             shape.sunkBlocks = number;
         else if (name == "--blocks")
