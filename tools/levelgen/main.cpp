@@ -1,3 +1,5 @@
+// quendle-levelgen deep ...: deep levels pulled back from their solved
+// position (deep_mode.h).
 // quendle-levelgen THEME COUNT SEED [--seconds S]: proposes COUNT candidate
 // levels of a theme (boxes, water, turnstiles, figures, mixed) as plain level
 // text with their optimal solutions. Only candidates whose shortest solution
@@ -10,55 +12,22 @@
 #include <string>
 
 #include "candidate.h"
+#include "deep_mode.h"
 #include "level/level_error.h"
 #include "level/level_loader.h"
+#include "piece_use.h"
 #include "play/move_letters.h"
 #include "solver/solution_stats.h"
 #include "solver/solver.h"
 
-namespace {
-
 using namespace quendle;
 
-// Whether the solution pushes every block (one sinks at least), turns every
-// turnstile and lets every figure push something.
-bool UsesEveryPiece(const Board& level, const std::string& letters) {
-    Board board = level;
-    SilentMoveEffects effects;
-    LevelRandom random(1);
-    MoveRules rules(board, effects, random);
-    std::vector<bool> blockMoved(kMaxBlocks + 1), turned(kMaxTurnstiles + 1), pushed(kMaxCursors + 1);
-    for (const char letter : letters) {
-        const Board before = board;
-        if (!ExecuteLetter(rules, letter)) continue;
-        bool push = false;
-        for (int n = 1; n <= board.BlockCount; ++n)
-            if (board.Blocks[n].Col != before.Blocks[n].Col || board.Blocks[n].Row != before.Blocks[n].Row)
-                push = blockMoved[n] = true;
-        for (int n = 1; n <= board.TurnstileCount; ++n)
-            if (board.Turnstiles[n].Orientation != before.Turnstiles[n].Orientation) push = turned[n] = true;
-        for (int n = 1; n <= board.BoxCount; ++n)
-            if (board.Boxes[n].Col != before.Boxes[n].Col || board.Boxes[n].Row != before.Boxes[n].Row) push = true;
-        if (push) pushed[before.CurrentCursor] = true;
-    }
-    bool sunk = board.BlockCount == 0;
-    for (int n = 1; n <= board.BlockCount; ++n) {
-        if (!blockMoved[n]) return false;
-        sunk = sunk || board.Blocks[n].Width == 0;
-    }
-    for (int n = 1; n <= board.TurnstileCount; ++n)
-        if (!turned[n]) return false;
-    for (int n = 1; n <= board.CursorCount; ++n)
-        if (!pushed[n]) return false;
-    return sunk;
-}
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
+    if (argc >= 2 && std::string(argv[1]) == "deep") return levelgen::RunDeep(argc - 2, argv + 2);
     if (argc < 4) {
         std::cerr << "usage: quendle-levelgen THEME COUNT SEED [--seconds S]\n"
-                     "THEME: boxes, water, turnstiles, figures or mixed\n";
+                     "THEME: boxes, water, turnstiles, figures or mixed\n"
+                     "   or: quendle-levelgen deep COUNT SEED [OPTIONS]  (quendle-levelgen deep --help)\n";
         return 2;
     }
     levelgen::Theme theme{};
@@ -90,7 +59,7 @@ int main(int argc, char* argv[]) {
         const SolveResult result = Solve(board, options);
         if (result.status != SolveStatus::kSolved || !result.optimal) continue;
         const SolutionStats stats = PlaySolution(board, result.letters);
-        if (stats.pushes < 4 || stats.moves < 12 || !UsesEveryPiece(board, result.letters)) continue;
+        if (stats.pushes < 4 || stats.moves < 12 || !levelgen::UsesEveryPiece(board, result.letters)) continue;
         ++found;
         std::cout << "; " << argv[1] << " moves " << stats.moves << " pushes " << stats.pushes << " positions "
                   << result.positions << '\n'

@@ -35,7 +35,9 @@ constexpr Command kCommands[] = {
     {"solve", "FILE LEVEL [--seconds S] [--max-positions N]\n"
               "                        a solution as move letters, then its moves, pushes and the search effort",
      quendle::tool::SolveLevel},
-    {"report", "FILE [--seconds S]  per level: size, pieces, stored solution, optimal or not, solver effort",
+    {"report", "FILE [--seconds S] [--max-positions N]\n"
+               "                        per level: size, pieces, stored solution, optimal or not, solver effort;\n"
+               "                        medians per tenth of the set; exit 1 when the curve drops sharply",
      quendle::tool::Report},
     {"import-xsb", "FILE          Sokoban text levels (.xsb) to plain level text", quendle::tool::ImportXsb},
     {"export-xsb", "FILE LEVEL    a level as Sokoban text", quendle::tool::ExportXsb},

@@ -1,4 +1,4 @@
-// solve and report: the solver on the levels of a file.
+// solve: the solver on a level of a file.
 
 #include <algorithm>
 #include <cstdio>
@@ -81,47 +81,6 @@ int SolveLevel(const Args& args) {
               << '\n'
               << "= positions " << result.positions << '\n'
               << "= seconds " << Fixed(result.seconds, 3) << '\n';
-    return 0;
-}
-
-int Report(const Args& args) {
-    SolveArgs parsed = ParseSolveArgs(args);
-    if (parsed.positional.size() != 1) throw UsageError{"report takes FILE"};
-    if (std::find(args.begin(), args.end(), std::string("--seconds")) == args.end()) parsed.options.seconds = 5;
-    const LevelFile file = ReadAnyLevelFile(parsed.positional[0]);
-    const int count = CountLevels(file);
-    std::cout << "level  size   box blk trn fig | stored: moves push  | solver: moves  optimal  positions  seconds"
-                 " | name\n";
-    int unsolved = 0;
-    for (int level = 1; level <= count; ++level) {
-        const Board board = LoadOne(file, level);
-        const SolveResult result = Solve(board, parsed.options);
-        std::string storedMoves = "-", storedPushes = "-", solverMoves = "-", optimal = "?";
-        if (!board.StoredSolution.empty()) {
-            const SolutionStats stored = PlaySolution(board, board.StoredSolution);
-            storedMoves = stored.solves ? std::to_string(stored.moves) : "fails";
-            storedPushes = std::to_string(stored.pushes);
-            if (result.status == SolveStatus::kSolved && result.optimal && stored.solves) {
-                const int best = PlaySolution(board, result.letters).moves;
-                optimal = stored.moves == best ? "yes" : "no";
-            }
-        }
-        if (result.status == SolveStatus::kSolved) {
-            solverMoves = std::to_string(PlaySolution(board, result.letters).moves);
-            if (!result.optimal && optimal == "?") optimal = "unknown";
-        } else {
-            solverMoves = "none";
-            ++unsolved;
-        }
-        char line[200];
-        std::snprintf(line, sizeof line, "%5d  %2dx%-2d  %3d %3d %3d %3d | %12s %4s  | %13s  %7s  %9llu  %7s | ", level,
-                      board.BoardWidth, board.BoardHeight, board.BoxCount, board.BlockCount, board.TurnstileCount,
-                      board.CursorCount, storedMoves.c_str(), storedPushes.c_str(), solverMoves.c_str(),
-                      optimal.c_str(), static_cast<unsigned long long>(result.positions),
-                      Fixed(result.seconds, 2).c_str());
-        std::cout << line << board.LevelName << '\n' << std::flush;
-    }
-    std::cout << count - unsolved << " of " << count << " levels solved by the solver\n";
     return 0;
 }
 
