@@ -79,6 +79,5 @@ main=$(wait_for_window 'Quendle V2.3  -  Game:  Mia  -  Level:  ')
 sleep 0.3
 import -window root "$shots/5-own-levels.png"
 kill -0 "$pid" || fail "the game ended after the binary file"
-kill "$pid"
-pid=
+stop_game
 echo "end-to-end collection: passed"

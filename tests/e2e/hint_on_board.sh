@@ -11,7 +11,7 @@ source "$(dirname "$0")/real_window.sh"
 if [ -n "${WITH_WM:-}" ]; then
   openbox >/dev/null 2>&1 &
   wm=$!
-  trap 'kill "$wm" 2>/dev/null || true; if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
+  trap 'kill "$wm" 2>/dev/null || true; stop_game; rm -rf "$work"' EXIT
   sleep 0.5
 fi
 
@@ -48,6 +48,5 @@ sleep 0.5
 import -window root "$shots/3-moved.png"
 moved=$(hint_pixels "$shots/3-moved.png")
 [ "$moved" -le $((before + 20)) ] || fail "the hint stayed after a move ($moved yellow pixels)"
-kill "$pid"
-pid=
+stop_game
 echo "end-to-end hint: passed"

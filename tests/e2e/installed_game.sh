@@ -14,7 +14,7 @@ source "$(dirname "$0")/real_window.sh"
 prefix=$work/prefix
 cmake --install "$build_dir" --prefix "$prefix" >"$work/install.log" 2>&1 || { cat "$work/install.log" >&2; fail "install"; }
 chmod -R a-w "$prefix"
-trap 'if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi; chmod -R u+w "$work"; rm -rf "$work"' EXIT
+trap 'stop_game; chmod -R u+w "$work"; rm -rf "$work"' EXIT
 touch "$work/before-start"
 
 # Nothing of the build is reachable: an empty home, no XDG folders set, and
@@ -28,7 +28,7 @@ cd "$work"
 if [ -n "$wm" ]; then
   "$wm" >"$work/wm.log" 2>&1 &
   wm_pid=$!
-  trap 'if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi; kill "$wm_pid" 2>/dev/null || true; chmod -R u+w "$work"; rm -rf "$work"' EXIT
+  trap 'stop_game; kill "$wm_pid" 2>/dev/null || true; chmod -R u+w "$work"; rm -rf "$work"' EXIT
   sleep 1
 fi
 
@@ -81,8 +81,7 @@ click_in "$main" $((WIDTH - 104 + 25)) 30
 wait_for_window 'Rules of the Game' >/dev/null
 sleep 1
 import -window root "$shots/3-help.png"
-kill "$pid"
-pid=
+stop_game
 
 # The level tool finds the installed pictures by itself.
 levels=$("$prefix/bin/quendle-levels" count "$prefix/share/games/quendle/qndl.dat")

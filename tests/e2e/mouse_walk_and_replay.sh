@@ -21,7 +21,7 @@ for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 if [ "${3:-}" = openbox ]; then
   openbox >/dev/null 2>&1 &
   wm=$!
-  trap 'kill $wm 2>/dev/null || true; if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
+  trap 'stop_game; kill $wm 2>/dev/null || true; rm -rf "$work"' EXIT
   sleep 1
 fi
 
@@ -143,6 +143,5 @@ if [ "${3:-}" = openbox ]; then
   eval "$(xdotool getwindowgeometry --shell "$main")"
   [ "$WIDTH" -lt "$screen_w" ] || fail "Escape did not leave full screen"
 fi
-kill "$pid"
-pid=
+stop_game
 echo "mouse walk and replay control: passed"
