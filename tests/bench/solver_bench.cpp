@@ -1,0 +1,84 @@
+// The solver: how many levels it solves in the hint's budget, how many
+// positions a second it stores, and what a stored position costs in memory.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "bench_data.h"
+#include "level/level_collection.h"
+#include "level/level_loader.h"
+#include "solver/solver.h"
+
+namespace quendle::bench {
+namespace {
+
+const std::vector<Board>& MicrobanLevels() {
+    static const std::vector<Board> levels = [] {
+        std::vector<Board> loaded;
+        const LevelCollection collection = ReadCollection(GameDir() / "collections" / "microban1.xsb");
+        for (int n = 1; n <= collection.levelCount; ++n) {
+            Board board;
+            LevelRandom random(1);
+            LoadLevel(board, collection.file, n, random);
+            loaded.push_back(board);
+        }
+        return loaded;
+    }();
+    return levels;
+}
+
+// Solves every level of a set with `seconds` each and reports the counts.
+void SolveSet(benchmark::State& state, const std::vector<Board>& levels, double seconds) {
+    for (auto _ : state) {
+        int solved = 0;
+        std::uint64_t positions = 0;
+        double spent = 0.0, slowest = 0.0;
+        for (const Board& level : levels) {
+            SolveOptions options;
+            options.seconds = seconds;
+            const SolveResult result = Solve(level, options);
+            if (result.status == SolveStatus::kSolved) ++solved;
+            positions += result.positions;
+            spent += result.seconds;
+            slowest = std::max(slowest, result.seconds);
+        }
+        state.counters["levels"] = static_cast<double>(levels.size());
+        state.counters["solved"] = solved;
+        state.counters["slowest_s"] = slowest;
+        state.counters["positions_per_s"] = spent > 0 ? static_cast<double>(positions) / spent : 0.0;
+    }
+}
+
+// The game's own set with the hint's budget of one second a level.
+void BM_SolveOwnLevels(benchmark::State& state) { SolveSet(state, AllLevels(), 1.0); }
+BENCHMARK(BM_SolveOwnLevels)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Microban I, the shipped collection, at `Arg` seconds a level.
+void BM_SolveMicroban(benchmark::State& state) {
+    SolveSet(state, MicrobanLevels(), static_cast<double>(state.range(0)));
+}
+BENCHMARK(BM_SolveMicroban)->Arg(2)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Memory per stored position: the growth of the peak resident size over one
+// long search on a level the solver cannot finish quickly.
+void BM_MemoryPerPosition(benchmark::State& state) {
+    const std::vector<Board>& levels = MicrobanLevels();
+    const Board& level = levels.back();
+    for (auto _ : state) {
+        const long before = PeakResidentKb();
+        SolveOptions options;
+        options.seconds = 5.0;
+        const SolveResult result = Solve(level, options);
+        const long grown = PeakResidentKb() - before;
+        state.counters["positions"] = static_cast<double>(result.positions);
+        state.counters["peak_growth_kB"] = static_cast<double>(grown);
+        state.counters["bytes_per_position"] =
+            result.positions > 0 ? 1024.0 * static_cast<double>(grown) / static_cast<double>(result.positions) : 0.0;
+    }
+}
+BENCHMARK(BM_MemoryPerPosition)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+}  // namespace quendle::bench
