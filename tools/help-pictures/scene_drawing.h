@@ -14,7 +14,7 @@
 namespace quendle::helppictures {
 
 inline constexpr int kCell = 40;                  // the cell size of every panel
-inline constexpr int kPanelMargin = 6;            // background shown round the board
+inline constexpr int kPanelMargin = 4;            // background shown round the board
 inline constexpr int kGap = 48;                   // room for the arrow between two panels
 inline constexpr std::uint32_t kTerrainSeed = 1;  // fresh for every panel
 inline constexpr std::uint32_t kSpriteSeed = 1;   // fresh for every panel
