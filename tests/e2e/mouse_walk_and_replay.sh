@@ -143,6 +143,8 @@ if [ "${3:-}" = openbox ]; then
   eval "$(xdotool getwindowgeometry --shell "$main")"
   [ "$WIDTH" -lt "$screen_w" ] || fail "Escape did not leave full screen"
 fi
+# The game writes its settings as it ends: let it finish before the folder goes.
 kill "$pid"
+wait "$pid" || true
 pid=
 echo "mouse walk and replay control: passed"
