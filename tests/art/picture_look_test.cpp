@@ -166,3 +166,54 @@ TEST(Emblem, IsClearOnlyWherePureFuchsiaWithNoPinkFringe) {
 
 }  // namespace
 }  // namespace quendle::test
+
+namespace quendle::test {
+namespace {
+
+struct Lab {
+    double l, a, b;
+};
+
+// The CIE L*a*b* colour of a picture's average sRGB colour: distances in it
+// follow what the eye sees as different.
+Lab MeanLab(const QImage& image) {
+    double sum[3] = {0, 0, 0};
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            sum[0] += qRed(p), sum[1] += qGreen(p), sum[2] += qBlue(p);
+        }
+    }
+    const double count = static_cast<double>(image.width()) * image.height();
+    auto linear = [&](double total) {
+        const double v = total / count / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    const double r = linear(sum[0]), g = linear(sum[1]), b = linear(sum[2]);
+    const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
+    const double yy = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    const double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+    auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116.0; };
+    return {116.0 * f(yy) - 16.0, 500.0 * (f(x) - f(yy)), 200.0 * (f(yy) - f(z))};
+}
+
+double Distance(const Lab& p, const Lab& q) { return std::hypot(p.l - q.l, p.a - q.a, p.b - q.b); }
+
+// A pyramid is a solid wall: its stone must not pass for water (the blue of
+// the old lapis did) or for the grey floor (the old granite and marble did).
+// The old textures came within 16 to 27 of one of them.
+TEST(PyramidTextures, StandApartFromWaterAndFloorInColour) {
+    constexpr double kLeastDistance = 35.0;
+    const Lab water = MeanLab(Load("dest0.png"));
+    const Lab floor = MeanLab(Load("dest2.png"));
+    for (int i = 0; i < 6; ++i) {
+        const std::string file = "pyra" + std::to_string(i) + ".png";
+        SCOPED_TRACE(file);
+        const Lab stone = MeanLab(Load(file));
+        EXPECT_GE(Distance(stone, water), kLeastDistance) << "reads as water";
+        EXPECT_GE(Distance(stone, floor), kLeastDistance) << "reads as floor";
+    }
+}
+
+}  // namespace
+}  // namespace quendle::test

@@ -159,23 +159,23 @@ QImage BrushedMetal() {
     });
 }
 
+// Red granite: coarse grains of red feldspar, black mica and a little quartz,
+// saturated and dark enough never to pass for the grey floor.
 QImage Granite() {
     return MakeRgb(250, 167, [](int x, int y) {
-        const CellDistances c = Cells(x / 3.2, y / 3.2, kFree, kFree, 501);
+        const CellDistances c = Cells(x / 4.0, y / 4.0, kFree, kFree, 501);
         const double pick = (c.cell % 1000) / 1000.0;
         Colour mineral;
-        if (pick < 0.52) {
-            mineral = Mix({196, 142, 128}, {222, 172, 152}, Hash01(c.cell, 1));
-        } else if (pick < 0.78) {
-            mineral = Mix({150, 150, 156}, {190, 190, 196}, Hash01(c.cell, 2));
-        } else if (pick < 0.94) {
-            mineral = Mix({34, 32, 36}, {66, 62, 64}, Hash01(c.cell, 3));
+        if (pick < 0.70) {
+            mineral = Mix({160, 50, 34}, {196, 80, 54}, Hash01(c.cell, 1));
+        } else if (pick < 0.88) {
+            mineral = Mix({74, 34, 30}, {104, 52, 44}, Hash01(c.cell, 3));
         } else {
-            mineral = {236, 232, 226};
+            mineral = Mix({196, 128, 104}, {226, 168, 140}, Hash01(c.cell, 2));
         }
         const double edge = Smoothstep(0.0, 0.25, c.second - c.nearest);
         const double cloud = Fbm(x / 60.0, y / 60.0, kFree, kFree, 3, 502);
-        return Scale(mineral, (0.86 + 0.14 * edge) * (1.0 + 0.08 * cloud));
+        return Scale(mineral, (0.84 + 0.16 * edge) * (1.0 + 0.08 * cloud));
     });
 }
 
@@ -207,33 +207,33 @@ QImage Malachite() {
     });
 }
 
-QImage Lapis() {
+// Amber: warm honey with darker flow lines and a few bright inclusions.
+QImage Amber() {
     return MakeRgb(250, 167, [](int x, int y) {
-        const double cloud = 0.5 + 0.5 * Fbm(x / 50.0, y / 50.0, kFree, kFree, 5, 801);
-        Colour c = Mix({18, 34, 120}, {52, 84, 196}, cloud);
-        const double ridge = 1.0 - std::abs(Fbm(x / 90.0, y / 90.0, kFree, kFree, 4, 802));
-        c = Mix(c, {206, 214, 232}, 0.7 * Smoothstep(0.93, 0.985, ridge));
-        const CellDistances fleck = Cells(x / 7.0, y / 7.0, kFree, kFree, 803);
-        if (fleck.cell % 100 < 9) {
-            const double gold = 1.0 - Smoothstep(0.12, 0.22, fleck.nearest);
-            c = Mix(c, {236, 196, 84}, gold);
-        }
+        const double cloud = 0.5 + 0.5 * Fbm(x / 45.0, y / 45.0, kFree, kFree, 4, 801);
+        Colour c = Mix({138, 64, 6}, {232, 152, 28}, cloud);
+        const double flow =
+            std::sin((y * 0.09 + 2.5 * Fbm(x / 70.0, y / 70.0, kFree, kFree, 3, 802)) * std::numbers::pi);
+        c = Mix(c, {92, 38, 4}, 0.45 * std::pow(1.0 - std::abs(flow), 6.0));
+        const CellDistances speck = Cells(x / 9.0, y / 9.0, kFree, kFree, 803);
+        if (speck.cell % 100 < 7) c = Mix(c, {255, 214, 120}, 1.0 - Smoothstep(0.08, 0.2, speck.nearest));
         return c;
     });
 }
 
-QImage Marble() {
+// Black marble with white and gold veins.
+QImage BlackMarble() {
     return MakeRgb(200, 150, [](int x, int y) {
         const double turb = Fbm(x / 70.0, y / 70.0, kFree, kFree, 5, 901);
         const double t = std::sin((x * 0.016 + y * 0.011 + 2.2 * turb) * std::numbers::pi);
-        const double vein = std::pow(1.0 - std::abs(t), 5.0);
-        const double t2 = std::sin((x * -0.02 + y * 0.035 + 3.0 * Fbm(x / 40.0, y / 40.0, kFree, kFree, 4, 902)) *
-                                   std::numbers::pi);
+        const double vein = std::pow(1.0 - std::abs(t), 9.0);
+        const double t2 =
+            std::sin((x * -0.02 + y * 0.035 + 3.0 * Fbm(x / 40.0, y / 40.0, kFree, kFree, 4, 902)) * std::numbers::pi);
         const double vein2 = std::pow(1.0 - std::abs(t2), 14.0);
         const double cloud = 0.5 + 0.5 * Fbm(x / 80.0, y / 80.0, kFree, kFree, 3, 903);
-        Colour c = Mix({226, 222, 214}, {246, 244, 238}, cloud);
-        c = Mix(c, {118, 118, 128}, 0.75 * vein);
-        c = Mix(c, {196, 160, 120}, 0.45 * vein2);
+        Colour c = Mix({40, 36, 46}, {70, 64, 76}, cloud);
+        c = Mix(c, {226, 222, 212}, 0.7 * vein);
+        c = Mix(c, {214, 168, 70}, 0.8 * vein2);
         return c;
     });
 }

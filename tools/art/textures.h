@@ -17,8 +17,8 @@ QImage BrushedMetal();        // 414 x 334, 256 colours
 QImage Granite();             // 250 x 167
 QImage Sandstone();           // 200 x 150
 QImage Malachite();           // 250 x 205
-QImage Lapis();               // 250 x 167
-QImage Marble();              // 200 x 150
+QImage Amber();               // 250 x 167
+QImage BlackMarble();         // 200 x 150
 QImage Amethyst();            // 200 x 150
 
 }  // namespace quendle::art
