@@ -5,15 +5,38 @@
 
 namespace quendle {
 
-void DialogPictures::LoadFrom(const QString& folder) {
+namespace {
+
+const QString kSharpSuffix = "@2x";
+
+// The double-size picture beside `path`, or a null image when there is none
+// or it is not exactly twice the plain picture (a stray file never stretches
+// a face).
+QImage SharpPicture(const QString& path, QSize plainSize) {
+    QString sharpPath = path;
+    sharpPath.insert(sharpPath.size() - 4, kSharpSuffix);
+    QImage sharp(sharpPath);
+    if (sharp.isNull() || sharp.size() != plainSize * 2) return QImage();
+    sharp.setDevicePixelRatio(2.0);
+    return sharp;
+}
+
+}  // namespace
+
+void DialogPictures::LoadFrom(const QString& folder, qreal screenRatio) {
     const QDir root(folder);
     QDirIterator it(folder, {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         QString name = root.relativeFilePath(path);
         name.chop(4);
+        if (name.endsWith(kSharpSuffix)) continue;  // taken with its plain picture
         QImage picture(path);
-        if (!picture.isNull()) pictures_.insert(name, picture);
+        if (picture.isNull()) continue;
+        if (screenRatio > 1.0) {
+            if (QImage sharp = SharpPicture(path, picture.size()); !sharp.isNull()) picture = sharp;
+        }
+        pictures_.insert(name, picture);
     }
 }
 
@@ -34,10 +57,12 @@ void DialogPictures::PaintTiled(QPainter& painter, const QRect& area, const QStr
         painter.fillRect(area, fallback);
         return;
     }
+    // A double-size tile covers the same logical space as the plain one.
+    const QSize step = tile.deviceIndependentSize().toSize();
     painter.save();
     painter.setClipRect(area);
-    for (int y = area.top(); y <= area.bottom(); y += tile.height())
-        for (int x = area.left(); x <= area.right(); x += tile.width()) painter.drawImage(x, y, tile);
+    for (int y = area.top(); y <= area.bottom(); y += step.height())
+        for (int x = area.left(); x <= area.right(); x += step.width()) painter.drawImage(x, y, tile);
     painter.restore();
 }
 

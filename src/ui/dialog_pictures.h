@@ -2,8 +2,8 @@
 // The pictures of the dialogs and of the tool-bar buttons they share, loaded
 // once at start from the pictures folder beside the game.
 
-#include <QHash>
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -14,8 +14,11 @@ class DialogPictures {
 public:
     // Loads every picture of `folder`, keyed by its path below it without
     // ".png" (e.g. "dialog/tick-1"). A missing folder leaves the set empty;
-    // each user then draws a plain stand-in.
-    void LoadFrom(const QString& folder);
+    // each user then draws a plain stand-in. On a screen whose device pixel
+    // ratio is above 1, a picture's "name@2x.png" beside it (exactly double
+    // the size) is taken in its place, marked with a ratio of 2, so that Qt
+    // draws it at device pixels in the same space.
+    void LoadFrom(const QString& folder, qreal screenRatio = 1.0);
 
     // Sets or replaces one picture (tests, stand-ins).
     void Set(const QString& name, const QImage& picture) { pictures_.insert(name, picture); }
