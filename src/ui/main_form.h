@@ -16,6 +16,7 @@
 #include "play/play_controller.h"
 #include "store/settings.h"
 #include "ui/dialog_pictures.h"
+#include "ui/full_screen_switch.h"
 #include "ui/move_animator.h"
 #include "ui/music_switch.h"
 
@@ -166,6 +167,7 @@ private:
     bool namingNewGame_ = false;     // the save dialog names a new game
     QString startUpProblem_;         // shown once the window is up
     QTimer timer_;
+    FullScreenSwitch fullScreen_{*this};
 
     SilentAudioDevice silence_;
     AudioDevice& audio_;
