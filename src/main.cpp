@@ -53,7 +53,7 @@ int main(int argc, char* argv[]) {
     if (const auto problem = quendle::CheckPiecePictures(programFolder)) return FailToStart(*problem);
 
     quendle::DialogPictures pictures;
-    pictures.LoadFrom(folder + "/pictures");
+    pictures.LoadFrom(folder + "/pictures", app.devicePixelRatio());
     QFontDatabase::addApplicationFont(folder + "/qndl.ttf");
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(pictures.Get("icon/quendle-256"))));
 

@@ -5,13 +5,33 @@
 
 namespace quendle {
 
-void DialogPictures::LoadFrom(const QString& folder) {
+namespace {
+
+const QString kSharpSuffix = "@2x";
+
+// The double-size picture beside `path`, or a null image when there is none
+// or it is not exactly twice the plain picture (a stray file never stretches
+// a face).
+QImage SharpPicture(const QString& path, QSize plainSize) {
+    QString sharpPath = path;
+    sharpPath.insert(sharpPath.size() - 4, kSharpSuffix);
+    QImage sharp(sharpPath);
+    if (sharp.isNull() || sharp.size() != plainSize * 2) return QImage();
+    sharp.setDevicePixelRatio(2.0);
+    return sharp;
+}
+
+}  // namespace
+
+void DialogPictures::LoadFrom(const QString& folder, qreal screenRatio) {
+    sharp_ = screenRatio > 1.0;
     const QDir root(folder);
     QDirIterator it(folder, {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         QString name = root.relativeFilePath(path);
         name.chop(4);
+        if (name.endsWith(kSharpSuffix)) continue;  // taken with its plain picture
         pictures_.remove(name);
         files_.insert(name, path);
     }
@@ -23,7 +43,10 @@ QImage DialogPictures::Get(const QString& name) const {
     const auto file = files_.constFind(name);
     if (file == files_.constEnd()) return {};
     // A file that cannot be read is remembered as a null picture: read once.
-    const QImage picture(*file);
+    QImage picture(*file);
+    if (sharp_ && !picture.isNull()) {
+        if (QImage sharp = SharpPicture(*file, picture.size()); !sharp.isNull()) picture = sharp;
+    }
     pictures_.insert(name, picture);
     return picture;
 }
@@ -45,10 +68,12 @@ void DialogPictures::PaintTiled(QPainter& painter, const QRect& area, const QStr
         painter.fillRect(area, fallback);
         return;
     }
+    // A double-size tile covers the same logical space as the plain one.
+    const QSize step = tile.deviceIndependentSize().toSize();
     painter.save();
     painter.setClipRect(area);
-    for (int y = area.top(); y <= area.bottom(); y += tile.height())
-        for (int x = area.left(); x <= area.right(); x += tile.width()) painter.drawImage(x, y, tile);
+    for (int y = area.top(); y <= area.bottom(); y += step.height())
+        for (int x = area.left(); x <= area.right(); x += step.width()) painter.drawImage(x, y, tile);
     painter.restore();
 }
 

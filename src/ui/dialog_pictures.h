@@ -3,8 +3,8 @@
 // pictures folder beside the game. Start-up only lists the files; each picture
 // is decoded the first time it is asked for and then kept.
 
-#include <QHash>
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -14,9 +14,13 @@ namespace quendle {
 class DialogPictures {
 public:
     // Takes every picture of `folder`, keyed by its path below it without
-    // ".png" (e.g. "dialog/tick-1"). A missing folder leaves the set empty;
-    // each user then draws a plain stand-in.
-    void LoadFrom(const QString& folder);
+    // ".png" (e.g. "dialog/tick-1"), decoded when first asked for. A missing
+    // folder leaves the set empty;
+    // each user then draws a plain stand-in. On a screen whose device pixel
+    // ratio is above 1, a picture's "name@2x.png" beside it (exactly double
+    // the size) is taken in its place, marked with a ratio of 2, so that Qt
+    // draws it at device pixels in the same space.
+    void LoadFrom(const QString& folder, qreal screenRatio = 1.0);
 
     // Sets or replaces one picture (tests, stand-ins).
     void Set(const QString& name, const QImage& picture) { pictures_.insert(name, picture); }
@@ -33,6 +37,7 @@ public:
 private:
     mutable QHash<QString, QImage> pictures_;  // decoded so far
     QHash<QString, QString> files_;            // name -> file, not decoded yet
+    bool sharp_ = false;                       // double-size pictures wanted
 };
 
 }  // namespace quendle

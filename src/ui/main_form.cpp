@@ -449,6 +449,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 bool TMainForm::FormCloseQuery() {
     const bool yes = Ask(3);
+    fullScreen_.Leave();  // the window's own place is what is kept
     setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
     return yes;
 }

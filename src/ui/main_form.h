@@ -16,6 +16,7 @@
 #include "play/play_controller.h"
 #include "store/settings.h"
 #include "ui/dialog_pictures.h"
+#include "ui/full_screen_switch.h"
 #include "ui/move_animator.h"
 #include "ui/music_switch.h"
 
@@ -191,6 +192,7 @@ private:
     QString startUpProblem_;         // shown once the window is up
     QTimer timer_;
     QTimer restTimer_;  // lets the sound device close a while after the last sound
+    FullScreenSwitch fullScreen_{*this};
 
     SilentAudioDevice silence_;
     AudioDevice& audio_;

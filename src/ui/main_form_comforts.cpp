@@ -14,12 +14,12 @@
 namespace quendle {
 
 bool TMainForm::ComfortKey(const QKeyEvent& event) {
-    switch (WindowKeyOf(event.key(), event.modifiers(), isFullScreen())) {
+    switch (WindowKeyOf(event.key(), event.modifiers(), fullScreen_.IsOn())) {
         case WindowKey::ToggleFullScreen:
-            isFullScreen() ? showNormal() : showFullScreen();
+            fullScreen_.Toggle();
             return true;
         case WindowKey::LeaveFullScreen:
-            showNormal();
+            fullScreen_.Leave();
             return true;
         case WindowKey::Quit:
             close();

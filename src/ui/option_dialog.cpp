@@ -153,7 +153,10 @@ void TOptionDlg::paintEvent(QPaintEvent*) {
     else
         p.fillRect(rect(), QColor(38, 52, 84));
     const QImage emblem = pictures_.GetWithClearColour("dialog/emblem");
-    if (!emblem.isNull()) p.drawImage(QRect(0, 12, 105, 77), emblem);
+    if (!emblem.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);  // clean at fractional screen ratios
+        p.drawImage(QRect(0, 12, 105, 77), emblem);
+    }
     const QRect inner(kInner, kInnerSize);
     const QImage innerPicture = pictures_.Get("dialog/panel-inner");
     if (!innerPicture.isNull())

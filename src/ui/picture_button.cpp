@@ -17,7 +17,9 @@ void PictureButton::SetFaces(const QImage& rest, const QImage& active, const QIm
     update();
 }
 
-QSize PictureButton::sizeHint() const { return rest_.isNull() ? QSize(50, 50) : rest_.size(); }
+QSize PictureButton::sizeHint() const {
+    return rest_.isNull() ? QSize(50, 50) : rest_.deviceIndependentSize().toSize();
+}
 
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -28,6 +30,9 @@ void PictureButton::paintEvent(QPaintEvent*) {
     }
     // A pressed button sinks by a pixel.
     const QPoint offset = isDown() ? QPoint(1, 1) : QPoint(0, 0);
+    // At a fractional screen ratio the face's pixels do not meet the screen's
+    // one to one: filter them rather than dropping rows.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(QRect(offset, size()), face);
 }
 

@@ -64,7 +64,10 @@ void TTongueDlg::paintEvent(QPaintEvent*) {
     QPainter p(this);
     PaintDialogPanels(p, pictures_, rect(), QRect(kInner, QSize(289, 137)));
     const QImage picture = pictures_.GetWithClearColour("dialog/emblem");
-    if (!picture.isNull()) p.drawImage(QRect(0, 12, 105, 77), picture);
+    if (!picture.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);  // clean at fractional screen ratios
+        p.drawImage(QRect(0, 12, 105, 77), picture);
+    }
 }
 
 }  // namespace quendle

@@ -57,4 +57,19 @@ inline std::vector<ExpectedPicture> ExpectedPictures() {
     return list;
 }
 
+// The pictures that also come drawn at twice the pixels, as "name@2x.png",
+// for screens with a device pixel ratio above 1: the same storage, exactly
+// double the size.
+inline std::vector<ExpectedPicture> SharpPictures() {
+    std::vector<ExpectedPicture> sharp;
+    for (const ExpectedPicture& e : ExpectedPictures()) {
+        const bool hasSharp = e.file.starts_with("buttons/") || e.file.starts_with("dialog/") ||
+                              (e.file.starts_with("main/") && e.file != "main/background.png");
+        if (!hasSharp) continue;
+        const std::string file = e.file.substr(0, e.file.size() - 4) + "@2x.png";
+        sharp.push_back({file, e.width * 2, e.height * 2, e.storage});
+    }
+    return sharp;
+}
+
 }  // namespace quendle::test

@@ -45,6 +45,7 @@ std::string NameOf(const ::testing::TestParamInfo<ExpectedPicture>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GamePictures, PictureFile, ::testing::ValuesIn(ExpectedPictures()), NameOf);
+INSTANTIATE_TEST_SUITE_P(SharpPictures, PictureFile, ::testing::ValuesIn(SharpPictures()), NameOf);
 
 std::set<std::string> FilesInFolder() {
     std::set<std::string> files;
@@ -57,6 +58,7 @@ std::set<std::string> FilesInFolder() {
 TEST(PictureFolder, HoldsNoPictureTheGameDoesNotExpect) {
     std::set<std::string> expected;
     for (const auto& e : ExpectedPictures()) expected.insert(e.file);
+    for (const auto& e : SharpPictures()) expected.insert(e.file);
     for (const auto& file : FilesInFolder()) EXPECT_TRUE(expected.count(file)) << "unexpected " << file;
 }
 

@@ -4,8 +4,8 @@
 # shortest way round a wall of pyramids; the level is then solved with keys
 # and the kept film holds the walk's letters. The film is then replayed:
 # Space pauses it, the right arrow steps one move, + runs it to its end;
-# a second replay is slowed with - and stopped with Escape; under a window
-# manager F11 fills the screen and Escape leaves it. Runs inside an X
+# a second replay is slowed with - and stopped with Escape; F11 fills the
+# screen and Escape leaves it, with a window manager and without one. Runs inside an X
 # server (xvfb-run); with "openbox" as third argument under that window
 # manager; with a whole number as fourth argument at that device pixel ratio
 # (QT_SCALE_FACTOR), where the board is laid out in device pixels.
@@ -130,18 +130,24 @@ field_shot "$shots/9-stopped.png"
 sleep 3
 xdotool search --onlyvisible --name 'Quendle - Message' >/dev/null 2>&1 && fail "Escape did not stop the replay"
 
-# Under a window manager F11 fills the screen, and Escape leaves full screen.
-if [ "${3:-}" = openbox ]; then
-  screen_w=$(xdpyinfo | sed -n 's/ *dimensions: *\([0-9]*\)x.*/\1/p')
-  xdotool key F11
-  sleep 1.5
-  eval "$(xdotool getwindowgeometry --shell "$main")"
-  import -window root "$shots/10-full-screen.png"
-  [ "$WIDTH" = "$screen_w" ] || fail "F11 did not fill the screen ($WIDTH of $screen_w)"
-  xdotool key Escape
-  sleep 1.5
-  eval "$(xdotool getwindowgeometry --shell "$main")"
-  [ "$WIDTH" -lt "$screen_w" ] || fail "Escape did not leave full screen"
+# F11 fills the screen, and Escape leaves full screen for the old place,
+# with a window manager and without one (then the game fills it itself).
+screen_size=$(xdpyinfo | sed -n 's/ *dimensions: *\([0-9]*x[0-9]*\) pixels.*/\1/p')
+eval "$(xdotool getwindowgeometry --shell "$main")"
+before="${WIDTH}x${HEIGHT}+${X}+${Y}"
+xdotool key F11
+sleep 1.5
+eval "$(xdotool getwindowgeometry --shell "$main")"
+import -window root "$shots/10-full-screen.png"
+[ "${WIDTH}x${HEIGHT}" = "$screen_size" ] || fail "F11 did not fill the screen (${WIDTH}x${HEIGHT} of $screen_size)"
+[ "$X$Y" = "00" ] || fail "the full-screen window does not start at the screen's corner ($X,$Y)"
+xdotool key Escape
+sleep 1.5
+eval "$(xdotool getwindowgeometry --shell "$main")"
+import -window root "$shots/11-left-full-screen.png"
+[ "$WIDTH" -lt "${screen_size%x*}" ] || fail "Escape did not leave full screen"
+if [ "${3:-}" != openbox ]; then
+  [ "${WIDTH}x${HEIGHT}+${X}+${Y}" = "$before" ] || fail "leaving full screen did not restore ${before} (got ${WIDTH}x${HEIGHT}+${X}+${Y})"
 fi
 stop_game
 echo "mouse walk and replay control: passed"

@@ -1,5 +1,7 @@
 #include "catalogue.h"
 
+#include <utility>
+
 #include "backgrounds.h"
 #include "dialog_pictures.h"
 #include "faces.h"
@@ -18,22 +20,16 @@ struct Button {
 
 // Tool-bar game buttons, in the order of the main window's picture list.
 const Button kGameButtons[] = {
-    {"new", QColor(58, 156, 74), pictogram::NewGame},
-    {"load", QColor(46, 112, 196), pictogram::LoadGame},
-    {"restart", QColor(226, 122, 34), pictogram::Restart},
-    {"next", QColor(26, 150, 156), pictogram::NextLevel},
-    {"undo", QColor(198, 146, 20), pictogram::Undo},
-    {"film", QColor(136, 78, 186), pictogram::Film},
+    {"new", QColor(58, 156, 74), pictogram::NewGame},      {"load", QColor(46, 112, 196), pictogram::LoadGame},
+    {"restart", QColor(226, 122, 34), pictogram::Restart}, {"next", QColor(26, 150, 156), pictogram::NextLevel},
+    {"undo", QColor(198, 146, 20), pictogram::Undo},       {"film", QColor(136, 78, 186), pictogram::Film},
 };
 
 // Buttons shared by the dialogs and the right end of the tool bar.
 const Button kSharedButtons[] = {
-    {"ok", QColor(52, 164, 66), pictogram::Tick},
-    {"cancel", QColor(204, 48, 44), pictogram::Cross},
-    {"options", QColor(70, 86, 150), pictogram::Options},
-    {"info", QColor(40, 132, 206), pictogram::Info},
-    {"help", QColor(30, 150, 120), pictogram::Help},
-    {"exit", QColor(190, 44, 60), pictogram::Exit},
+    {"ok", QColor(52, 164, 66), pictogram::Tick},         {"cancel", QColor(204, 48, 44), pictogram::Cross},
+    {"options", QColor(70, 86, 150), pictogram::Options}, {"info", QColor(40, 132, 206), pictogram::Info},
+    {"help", QColor(30, 150, 120), pictogram::Help},      {"exit", QColor(190, 44, 60), pictogram::Exit},
 };
 
 // Buttons added to the tool bar beside the right-hand ones.
@@ -54,15 +50,28 @@ void AddFaces(std::vector<Picture>& pictures, const Button& b) {
     const QString stem = QString("buttons/%1").arg(b.name);
     const QColor colour = b.colour;
     const auto pictogram = b.pictogram;
-    pictures.push_back({stem + "-1.png", QString("%1, at rest").arg(b.name),
-                        [=] { return ButtonFace(colour, pictogram(), FaceState::Rest); }});
-    pictures.push_back({stem + "-2.png", QString("%1, under the mouse").arg(b.name),
-                        [=] { return ButtonFace(colour, pictogram(), FaceState::Hot); }});
-    pictures.push_back({stem + "-disabled.png", QString("%1, disabled").arg(b.name),
-                        [=] { return ButtonFace(colour, pictogram(), FaceState::Disabled); }});
+    const std::pair<const char*, FaceState> faces[] = {
+        {"-1.png", FaceState::Rest}, {"-2.png", FaceState::Hot}, {"-disabled.png", FaceState::Disabled}};
+    const char* labels[] = {"at rest", "under the mouse", "disabled"};
+    for (int i = 0; i < 3; ++i) {
+        const FaceState state = faces[i].second;
+        pictures.push_back({stem + faces[i].first, QString("%1, %2").arg(b.name, labels[i]),
+                            [=] { return ButtonFace(colour, pictogram(), state); },
+                            [=] { return ButtonFace(colour, pictogram(), state, 2); }});
+    }
+}
+
+// A picture whose 2x version is the same drawing at scale 2.
+Picture Scaled(const QString& file, const QString& label, std::function<QImage(int)> draw) {
+    return {file, label, [=] { return draw(1); }, [=] { return draw(2); }};
 }
 
 }  // namespace
+
+QString SharpFileName(const QString& file) {
+    QString sharp = file;
+    return sharp.insert(sharp.lastIndexOf('.'), "@2x");
+}
 
 std::vector<Picture> Catalogue() {
     std::vector<Picture> pictures{
@@ -81,37 +90,43 @@ std::vector<Picture> Catalogue() {
         {"pyra4.png", "black marble", BlackMarble},
         {"pyra5.png", "amethyst", Amethyst},
         {"main/background.png", "six backgrounds, light and dark", BackgroundSheet},
-        {"main/level-up-1.png", "level up", [] { return LevelArrowFace(true, FaceState::Rest); }},
-        {"main/level-up-2.png", "level up, hot", [] { return LevelArrowFace(true, FaceState::Hot); }},
-        {"main/level-down-1.png", "level down", [] { return LevelArrowFace(false, FaceState::Rest); }},
-        {"main/level-down-2.png", "level down, hot", [] { return LevelArrowFace(false, FaceState::Hot); }},
-        {"main/unsolved-up-1.png", "next unsolved", [] { return UnsolvedFace(true, FaceState::Rest); }},
-        {"main/unsolved-up-2.png", "next unsolved, hot", [] { return UnsolvedFace(true, FaceState::Hot); }},
-        {"main/unsolved-down-1.png", "previous unsolved", [] { return UnsolvedFace(false, FaceState::Rest); }},
-        {"main/unsolved-down-2.png", "previous unsolved, hot",
-         [] { return UnsolvedFace(false, FaceState::Hot); }},
+        Scaled("main/level-up-1.png", "level up", [](int s) { return LevelArrowFace(true, FaceState::Rest, s); }),
+        Scaled("main/level-up-2.png", "level up, hot", [](int s) { return LevelArrowFace(true, FaceState::Hot, s); }),
+        Scaled("main/level-down-1.png", "level down", [](int s) { return LevelArrowFace(false, FaceState::Rest, s); }),
+        Scaled("main/level-down-2.png", "level down, hot",
+               [](int s) { return LevelArrowFace(false, FaceState::Hot, s); }),
+        Scaled("main/unsolved-up-1.png", "next unsolved", [](int s) { return UnsolvedFace(true, FaceState::Rest, s); }),
+        Scaled("main/unsolved-up-2.png", "next unsolved, hot",
+               [](int s) { return UnsolvedFace(true, FaceState::Hot, s); }),
+        Scaled("main/unsolved-down-1.png", "previous unsolved",
+               [](int s) { return UnsolvedFace(false, FaceState::Rest, s); }),
+        Scaled("main/unsolved-down-2.png", "previous unsolved, hot",
+               [](int s) { return UnsolvedFace(false, FaceState::Hot, s); }),
     };
     for (const Button& b : kGameButtons) AddFaces(pictures, b);
     for (const Button& b : kSharedButtons) AddFaces(pictures, b);
     for (const Button& b : kOptionButtons) AddFaces(pictures, b);
     for (const Button& b : kExtraButtons) AddFaces(pictures, b);
 
-    pictures.push_back({"dialog/panel.png", "outer panel", OuterPanel});
-    pictures.push_back({"dialog/panel-inner.png", "inner panel", InnerPanel});
-    pictures.push_back({"dialog/emblem.png", "emblem, fuchsia clear", Emblem});
-    pictures.push_back({"dialog/flags-german-1.png", "German", [] { return GermanFlagsFace(FaceState::Rest); }});
-    pictures.push_back({"dialog/flags-german-2.png", "German, hot", [] { return GermanFlagsFace(FaceState::Hot); }});
-    pictures.push_back({"dialog/flags-german-disabled.png", "German, disabled",
-                        [] { return GermanFlagsFace(FaceState::Disabled); }});
-    pictures.push_back({"dialog/flags-english-1.png", "English", [] { return EnglishFlagsFace(FaceState::Rest); }});
-    pictures.push_back({"dialog/flags-english-2.png", "English, hot",
-                        [] { return EnglishFlagsFace(FaceState::Hot); }});
-    pictures.push_back({"dialog/flags-english-disabled.png", "English, disabled",
-                        [] { return EnglishFlagsFace(FaceState::Disabled); }});
+    pictures.push_back(Scaled("dialog/panel.png", "outer panel", OuterPanel));
+    pictures.push_back(Scaled("dialog/panel-inner.png", "inner panel", InnerPanel));
+    pictures.push_back(Scaled("dialog/emblem.png", "emblem, fuchsia clear", Emblem));
+    pictures.push_back(
+        Scaled("dialog/flags-german-1.png", "German", [](int s) { return GermanFlagsFace(FaceState::Rest, s); }));
+    pictures.push_back(
+        Scaled("dialog/flags-german-2.png", "German, hot", [](int s) { return GermanFlagsFace(FaceState::Hot, s); }));
+    pictures.push_back(Scaled("dialog/flags-german-disabled.png", "German, disabled",
+                              [](int s) { return GermanFlagsFace(FaceState::Disabled, s); }));
+    pictures.push_back(
+        Scaled("dialog/flags-english-1.png", "English", [](int s) { return EnglishFlagsFace(FaceState::Rest, s); }));
+    pictures.push_back(Scaled("dialog/flags-english-2.png", "English, hot",
+                              [](int s) { return EnglishFlagsFace(FaceState::Hot, s); }));
+    pictures.push_back(Scaled("dialog/flags-english-disabled.png", "English, disabled",
+                              [](int s) { return EnglishFlagsFace(FaceState::Disabled, s); }));
 
     for (const int size : {16, 32, 48, 64, 128, 256}) {
-        pictures.push_back({QString("icon/quendle-%1.png").arg(size), QString("icon %1").arg(size),
-                            [size] { return AppIcon(size); }});
+        pictures.push_back(
+            {QString("icon/quendle-%1.png").arg(size), QString("icon %1").arg(size), [size] { return AppIcon(size); }});
     }
     return pictures;
 }

@@ -13,7 +13,10 @@ namespace quendle::art {
 
 namespace {
 
-double U(int v) { return v / static_cast<double>(kPanelTile); }
+// Position across a panel tile drawn at `scale`, in [0, 1).
+double U(int v, int scale) {
+    return v / static_cast<double>(kPanelTile * scale);
+}
 
 const QColor kFlagButton(70, 96, 142);
 
@@ -69,56 +72,64 @@ void DrawCrateScene(QPainter& p) {
 
 }  // namespace
 
-QImage OuterPanel() {
+QImage OuterPanel(int scale) {
     // Blue slate with soft clouds and a hint of brushing.
-    return MakeRgb(kPanelTile, kPanelTile, [](int x, int y) {
-        const double cloud = 0.5 + 0.5 * Fbm(U(x) * 3, U(y) * 3, 3, 3, 4, 2001);
-        const double brush = Fbm(U(x) * 2, U(y) * 64, 2, 64, 2, 2002);
+    return MakeRgb(kPanelTile * scale, kPanelTile * scale, [scale](int x, int y) {
+        const double cloud = 0.5 + 0.5 * Fbm(U(x, scale) * 3, U(y, scale) * 3, 3, 3, 4, 2001);
+        const double brush = Fbm(U(x, scale) * 2, U(y, scale) * 64, 2, 64, 2, 2002);
         return Scale(Mix({44, 66, 104}, {74, 102, 146}, cloud), 1.0 + 0.05 * brush);
     });
 }
 
-QImage InnerPanel() {
+QImage InnerPanel(int scale) {
     // Darker and calmer, so that white text on it reads well.
-    return MakeRgb(kPanelTile, kPanelTile, [](int x, int y) {
-        const double cloud = 0.5 + 0.5 * Fbm(U(x) * 2, U(y) * 2, 2, 2, 4, 2101);
+    return MakeRgb(kPanelTile * scale, kPanelTile * scale, [scale](int x, int y) {
+        const double cloud = 0.5 + 0.5 * Fbm(U(x, scale) * 2, U(y, scale) * 2, 2, 2, 4, 2101);
         const double grain = Hash01(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), 2102) - 0.5;
         return Scale(Mix({16, 28, 56}, {34, 52, 90}, cloud), 1.0 + 0.04 * grain);
     });
 }
 
-QImage GermanFlagsFace(FaceState state) {
-    return PaintedFace(kFlagButton, [](QPainter& p) {
-        p.setRenderHint(QPainter::Antialiasing, false);
-        flag::Germany(p, QRectF(6, 6, 38, 21));
-        flag::Austria(p, QRectF(6, 30, 21, 14));
-        flag::Switzerland(p, QRectF(30, 30, 14, 14));
-        p.setRenderHint(QPainter::Antialiasing, true);
-    }, state);
+QImage GermanFlagsFace(FaceState state, int scale) {
+    return PaintedFace(
+        kFlagButton,
+        [](QPainter& p) {
+            p.setRenderHint(QPainter::Antialiasing, false);
+            flag::Germany(p, QRectF(6, 6, 38, 21));
+            flag::Austria(p, QRectF(6, 30, 21, 14));
+            flag::Switzerland(p, QRectF(30, 30, 14, 14));
+            p.setRenderHint(QPainter::Antialiasing, true);
+        },
+        state, scale);
 }
 
-QImage EnglishFlagsFace(FaceState state) {
-    return PaintedFace(kFlagButton, [](QPainter& p) {
-        flag::UnitedStates(p, QRectF(6, 6, 38, 20));
-        flag::UnitedKingdom(p, QRectF(6, 28, 38, 19));
-    }, state);
+QImage EnglishFlagsFace(FaceState state, int scale) {
+    return PaintedFace(
+        kFlagButton,
+        [](QPainter& p) {
+            flag::UnitedStates(p, QRectF(6, 6, 38, 20));
+            flag::UnitedKingdom(p, QRectF(6, 28, 38, 19));
+        },
+        state, scale);
 }
 
-QImage Emblem() {
+QImage Emblem(int scale) {
     // Drawn with transparency first; then every pixel becomes either fully
     // opaque or pure fuchsia, so no pink fringe shows around the picture.
-    QImage art(105, 77, QImage::Format_ARGB32_Premultiplied);
+    QImage art(105 * scale, 77 * scale, QImage::Format_ARGB32_Premultiplied);
     art.fill(Qt::transparent);
     QPainter p(&art);
+    p.scale(scale, scale);
     p.translate(14, 0);
     p.scale(0.77, 0.77);
     DrawCrateScene(p);
     p.resetTransform();
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     const QColor sparkle(255, 226, 80);
-    for (const auto& [c, r] : {std::pair{QPointF(11, 14), 8.0}, std::pair{QPointF(94, 22), 6.0},
-                               std::pair{QPointF(97, 58), 4.5}}) {
+    for (const auto& [c, r] :
+         {std::pair{QPointF(11, 14), 8.0}, std::pair{QPointF(94, 22), 6.0}, std::pair{QPointF(97, 58), 4.5}}) {
         QPainterPath star;
         star.moveTo(c + QPointF(0, -r));
         star.quadTo(c, c + QPointF(r, 0));

@@ -21,13 +21,15 @@ QColor Darker(QColor c, double factor) {
 }
 
 // Frame, body and gloss of a button of any size; paint draws its content
-// between body and gloss.
-QImage Bevelled(QSize size, QColor base, FaceState state, double radius,
+// between body and gloss. Everything is drawn in the face's own units, so a
+// larger scale gives the same face with more pixels.
+QImage Bevelled(QSize size, QColor base, FaceState state, double radius, int scale,
                 const std::function<void(QPainter&)>& paint) {
     const QColor body = state == FaceState::Hot ? Lighter(base, 0.18) : base;
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Darker(base, 0.32));
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF outer(0.5, 0.5, size.width() - 1.0, size.height() - 1.0);
     const QRectF inner = outer.adjusted(1.0, 1.0, -1.0, -1.0);
@@ -83,18 +85,19 @@ void DrawPictogram(QPainter& p, const QPainterPath& path, QColor base, double sc
 
 }  // namespace
 
-QImage ButtonFace(QColor base, const QPainterPath& pictogram, FaceState state) {
-    return PaintedFace(base, [&](QPainter& p) { DrawPictogram(p, pictogram, base, 1.0); }, state);
+QImage ButtonFace(QColor base, const QPainterPath& pictogram, FaceState state, int scale) {
+    return PaintedFace(
+        base, [&](QPainter& p) { DrawPictogram(p, pictogram, base, 1.0); }, state, scale);
 }
 
-QImage PaintedFace(QColor base, const std::function<void(QPainter&)>& paint, FaceState state) {
+QImage PaintedFace(QColor base, const std::function<void(QPainter&)>& paint, FaceState state, int scale) {
     const FaceState look = state == FaceState::Disabled ? FaceState::Rest : state;
-    return Finish(Bevelled(QSize(kFaceSize, kFaceSize), base, look, 6.0, paint), state);
+    return Finish(Bevelled(QSize(kFaceSize, kFaceSize), base, look, 6.0, scale, paint), state);
 }
 
-QImage LevelArrowFace(bool up, FaceState state) {
+QImage LevelArrowFace(bool up, FaceState state, int scale) {
     const QColor gold(236, 178, 22);
-    const QImage image = Bevelled(QSize(17, 13), gold, state, 2.5, [&](QPainter& p) {
+    const QImage image = Bevelled(QSize(17, 13), gold, state, 2.5, scale, [&](QPainter& p) {
         QPolygonF triangle;
         if (up) {
             triangle << QPointF(8.5, 3.0) << QPointF(13.0, 9.5) << QPointF(4.0, 9.5);
@@ -108,9 +111,9 @@ QImage LevelArrowFace(bool up, FaceState state) {
     return Finish(image, state);
 }
 
-QImage UnsolvedFace(bool up, FaceState state) {
+QImage UnsolvedFace(bool up, FaceState state, int scale) {
     const QColor orange(222, 94, 30);
-    const QImage image = Bevelled(QSize(25, 25), orange, state, 4.0, [&](QPainter& p) {
+    const QImage image = Bevelled(QSize(25, 25), orange, state, 4.0, scale, [&](QPainter& p) {
         // Two chevrons: skip ahead to the next level still to be solved.
         QPainterPath chevrons;
         for (const double y : {8.0, 15.0}) {

@@ -55,6 +55,9 @@ bool Save(QImage image, const QString& path) {
 int WriteAll(const QString& folder) {
     for (const auto& picture : quendle::art::Catalogue()) {
         if (!Save(picture.make(), QDir(folder).filePath(picture.file))) return EXIT_FAILURE;
+        if (picture.makeSharp &&
+            !Save(picture.makeSharp(), QDir(folder).filePath(quendle::art::SharpFileName(picture.file))))
+            return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
 }
