@@ -4,6 +4,7 @@
 #include <array>
 #include <bitset>
 #include <tuple>
+#include <utility>
 
 namespace quendle {
 namespace {
@@ -101,19 +102,24 @@ private:
     // there on water alone (a block sinks only when wholly on water).
     void MarkFillableWater() {
         fillable_.reset();
+        std::vector<std::pair<int, int>> sizes;  // each block shape once
         for (int n = 1; n <= board_.BlockCount && n <= kMaxBlocks; ++n) {
             const BlockRecord& b = board_.Blocks[n];
             if (b.Width <= 0 || frozenBlock_[n] || b.Width > kCols || b.Height > kRows) continue;
-            for (int top = 0; top + b.Height <= kRows; ++top)
-                for (int left = 0; left + b.Width <= kCols; ++left) {
-                    const BlockRecord spot{b.Width, b.Height, left, top};
+            if (std::find(sizes.begin(), sizes.end(), std::pair{b.Width, b.Height}) == sizes.end())
+                sizes.emplace_back(b.Width, b.Height);
+        }
+        for (const auto& [width, height] : sizes)
+            for (int top = 0; top + height <= kRows; ++top)
+                for (int left = 0; left + width <= kCols; ++left) {
+                    if (board_.TerrainGrid[top][left] != kWater) continue;
+                    const BlockRecord spot{width, height, left, top};
                     bool fits = true;
                     ForEachCell(spot, [&](int row, int col) {
                         fits = fits && board_.TerrainGrid[row][col] == kWater && !blocked_[Index(row, col)];
                     });
                     if (fits) ForEachCell(spot, [&](int row, int col) { fillable_[Index(row, col)] = true; });
                 }
-        }
     }
 
     bool Blocked(int row, int col) const { return !Board::InGrid(row, col) || blocked_[Index(row, col)]; }
