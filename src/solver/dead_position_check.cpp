@@ -70,12 +70,15 @@ private:
     // Blocks are frozen when every direction is shut for good: something that
     // never moves on the leading edge, or no cell on the trailing edge where
     // a figure could ever stand to push. A frozen block's cells shut further
-    // blocks in, and it can fill no water, so repeat until nothing changes.
+    // blocks in, so repeat until nothing changes. The water is judged by all
+    // blocks left while freezing (more water than can truly be filled, which
+    // errs on the safe side) and once more by the blocks that can still move,
+    // so the cost stays bounded on boards with many blocks.
     void FindFrozenBlocks() {
+        MarkFillableWater();
         bool changed = true;
         while (changed) {
             changed = false;
-            MarkFillableWater();
             for (int n = 1; n <= board_.BlockCount && n <= kMaxBlocks; ++n) {
                 const BlockRecord& b = board_.Blocks[n];
                 if (b.Width <= 0 || frozenBlock_[n] || !BlockFrozen(b)) continue;
@@ -86,6 +89,7 @@ private:
                 changed = true;
             }
         }
+        MarkFillableWater();
     }
 
     bool BlockFrozen(const BlockRecord& b) const {
