@@ -1,7 +1,10 @@
 #include "solver/dead_position_check.h"
 
+#include <algorithm>
 #include <array>
 #include <bitset>
+#include <tuple>
+#include <utility>
 
 namespace quendle {
 namespace {
@@ -15,35 +18,47 @@ int Index(int row, int col) {
 class LostBoxFinder {
 public:
     explicit LostBoxFinder(const Board& board) : board_(board) {
-        // Water can turn to floor only while a block is left to sink into it.
-        bool blocksLeft = false;
-        for (int n = 1; n <= board.BlockCount && n <= kMaxBlocks; ++n)
-            blocksLeft = blocksLeft || board.Blocks[n].Width > 0;
         int destinations = 0;
         for (int row = 0; row < kRows; ++row)
             for (int col = 0; col < kCols; ++col) {
                 const int terrain = board.TerrainGrid[row][col];
-                open_[Index(row, col)] = (terrain >= 0 && terrain < kWater) || (terrain == kWater && blocksLeft);
+                blocked_[Index(row, col)] = terrain < 0 || terrain >= kPyramidFirst;
                 if (terrain == kDestination) ++destinations;
             }
         // A turnstile's centre never leaves its cell.
         for (int n = 1; n <= board.TurnstileCount && n <= kMaxTurnstiles; ++n) {
             const TurnstileRecord& t = board.Turnstiles[n];
-            if (Board::InGrid(t.Row, t.Col)) open_[Index(t.Row, t.Col)] = false;
+            if (Board::InGrid(t.Row, t.Col)) blocked_[Index(t.Row, t.Col)] = true;
         }
-        applies_ = destinations > 0 && board.BoxCount == destinations;
+        FindFrozenBlocks();
+        // Water turns to floor only where a block that can still move fits
+        // wholly onto water.
+        for (int row = 0; row < kRows; ++row)
+            for (int col = 0; col < kCols; ++col) {
+                const int terrain = board.TerrainGrid[row][col], i = Index(row, col);
+                open_[i] = !blocked_[i] && ((terrain >= 0 && terrain < kWater) || (terrain == kWater && fillable_[i]));
+            }
+        hasDestinations_ = destinations > 0;
+        applies_ = hasDestinations_ && board.BoxCount == destinations;
         if (applies_) MarkLiveSquares();
     }
 
     std::vector<LostBox> Find() {
         std::vector<LostBox> lost;
-        if (!applies_) return lost;
-        for (int row = 0; row < kRows; ++row)
-            for (int col = 0; col < kCols; ++col) {
-                if (!IsBoxCode(board_.ObjectGrid[row][col])) continue;
-                const bool onDestination = board_.TerrainGrid[row][col] == kDestination;
-                if (Dead(row, col) || (!onDestination && Frozen(row, col))) lost.push_back({row, col});
-            }
+        // A block that never moves again keeps any destination under it
+        // from ever holding a box.
+        if (hasDestinations_)
+            for (int n = 1; n <= board_.BlockCount && n <= kMaxBlocks; ++n)
+                if (frozenBlock_[n] && CoversDestination(board_.Blocks[n])) AddCells(board_.Blocks[n], lost);
+        if (applies_)
+            for (int row = 0; row < kRows; ++row)
+                for (int col = 0; col < kCols; ++col) {
+                    if (!IsBoxCode(board_.ObjectGrid[row][col])) continue;
+                    const bool onDestination = board_.TerrainGrid[row][col] == kDestination;
+                    if (Dead(row, col) || (!onDestination && Frozen(row, col))) lost.push_back({row, col});
+                }
+        std::sort(lost.begin(), lost.end(),
+                  [](const LostBox& a, const LostBox& b) { return std::tie(a.row, a.col) < std::tie(b.row, b.col); });
         return lost;
     }
 
@@ -51,6 +66,102 @@ private:
     bool Open(int row, int col) const { return Board::InGrid(row, col) && open_[Index(row, col)]; }
     bool Dead(int row, int col) const { return Open(row, col) && !live_[Index(row, col)]; }
     bool Box(int row, int col) const { return IsBoxCode(board_.ObjectAt(row, col)); }
+
+    // Blocks are frozen when every direction is shut for good: something that
+    // never moves on the leading edge, or no cell on the trailing edge where
+    // a figure could ever stand to push. A frozen block's cells shut further
+    // blocks in, so repeat until nothing changes. The water is judged by all
+    // blocks left while freezing (more water than can truly be filled, which
+    // errs on the safe side) and once more by the blocks that can still move,
+    // so the cost stays bounded on boards with many blocks.
+    void FindFrozenBlocks() {
+        MarkFillableWater();
+        bool changed = true;
+        while (changed) {
+            changed = false;
+            for (int n = 1; n <= board_.BlockCount && n <= kMaxBlocks; ++n) {
+                const BlockRecord& b = board_.Blocks[n];
+                if (b.Width <= 0 || frozenBlock_[n] || !BlockFrozen(b)) continue;
+                frozenBlock_[n] = true;
+                ForEachCell(b, [&](int row, int col) {
+                    if (Board::InGrid(row, col)) blocked_[Index(row, col)] = true;
+                });
+                changed = true;
+            }
+        }
+        MarkFillableWater();
+    }
+
+    bool BlockFrozen(const BlockRecord& b) const {
+        for (int d = 0; d < 4; ++d) {
+            bool leadShut = false, pushable = false;
+            ForEachEdgeCell(b, d, [&](int row, int col) { leadShut = leadShut || Blocked(row, col); });
+            ForEachEdgeCell(b, (d + 2) % 4, [&](int row, int col) { pushable = pushable || Standable(row, col); });
+            if (!leadShut && pushable) return false;
+        }
+        return true;
+    }
+
+    // A water cell may become floor when some block that can still move fits
+    // there on water alone (a block sinks only when wholly on water).
+    void MarkFillableWater() {
+        fillable_.reset();
+        std::vector<std::pair<int, int>> sizes;  // each block shape once
+        for (int n = 1; n <= board_.BlockCount && n <= kMaxBlocks; ++n) {
+            const BlockRecord& b = board_.Blocks[n];
+            if (b.Width <= 0 || frozenBlock_[n] || b.Width > kCols || b.Height > kRows) continue;
+            if (std::find(sizes.begin(), sizes.end(), std::pair{b.Width, b.Height}) == sizes.end())
+                sizes.emplace_back(b.Width, b.Height);
+        }
+        for (const auto& [width, height] : sizes)
+            for (int top = 0; top + height <= kRows; ++top)
+                for (int left = 0; left + width <= kCols; ++left) {
+                    if (board_.TerrainGrid[top][left] != kWater) continue;
+                    const BlockRecord spot{width, height, left, top};
+                    bool fits = true;
+                    ForEachCell(spot, [&](int row, int col) {
+                        fits = fits && board_.TerrainGrid[row][col] == kWater && !blocked_[Index(row, col)];
+                    });
+                    if (fits) ForEachCell(spot, [&](int row, int col) { fillable_[Index(row, col)] = true; });
+                }
+    }
+
+    bool Blocked(int row, int col) const { return !Board::InGrid(row, col) || blocked_[Index(row, col)]; }
+    // A figure stands only on floor and destinations, and on water once filled.
+    bool Standable(int row, int col) const {
+        if (Blocked(row, col)) return false;
+        return board_.TerrainGrid[row][col] != kWater || fillable_[Index(row, col)];
+    }
+
+    bool CoversDestination(const BlockRecord& b) const {
+        bool covers = false;
+        ForEachCell(b, [&](int row, int col) { covers = covers || board_.TerrainAt(row, col) == kDestination; });
+        return covers;
+    }
+
+    static void AddCells(const BlockRecord& b, std::vector<LostBox>& cells) {
+        ForEachCell(b, [&](int row, int col) {
+            if (Board::InGrid(row, col)) cells.push_back({row, col});
+        });
+    }
+
+    template <typename Visit>
+    static void ForEachCell(const BlockRecord& b, Visit visit) {
+        for (int row = b.Row; row < b.Row + b.Height; ++row)
+            for (int col = b.Col; col < b.Col + b.Width; ++col) visit(row, col);
+    }
+
+    // The line of cells just beyond the block in direction d.
+    template <typename Visit>
+    static void ForEachEdgeCell(const BlockRecord& b, int d, Visit visit) {
+        if (kDirCol[d] != 0) {
+            const int col = kDirCol[d] > 0 ? b.Col + b.Width : b.Col - 1;
+            for (int row = b.Row; row < b.Row + b.Height; ++row) visit(row, col);
+        } else {
+            const int row = kDirRow[d] > 0 ? b.Row + b.Height : b.Row - 1;
+            for (int col = b.Col; col < b.Col + b.Width; ++col) visit(row, col);
+        }
+    }
 
     // Backwards from every destination: a box reaches y from x = y - d when x
     // and the figure's cell x - d are open.
@@ -97,8 +208,9 @@ private:
 
     static constexpr int kCallLimit = 20000;
     const Board& board_;
-    std::bitset<kCells> open_, live_, holding_;
-    bool applies_ = false;
+    std::bitset<kCells> blocked_, fillable_, open_, live_, holding_;
+    std::bitset<kMaxBlocks + 1> frozenBlock_;
+    bool applies_ = false, hasDestinations_ = false;
     int calls_ = 0;
 };
 

@@ -51,6 +51,36 @@ INSTANTIATE_TEST_SUITE_P(
         LostCase{"BoxBesideABlockIsNotFrozen",
                  {"N", "F######", "F#   D#", "F#   W#", "F#    #", "F######", "B0201", "K01010301", "C0103"},
                  {}},
+        // A block that can never move again keeps its destination from ever
+        // holding a box; the box then has nowhere to go either.
+        LostCase{"FrozenBlockOnADestination",
+                 {"N", "F#######", "F#D    #", "F#     #", "F#     #", "F#######", "K01010101", "B0302", "C0503"},
+                 {{1, 1}, {2, 3}}},
+        // The right block is held only by the frozen block in the corner.
+        LostCase{"BlockFrozenByAFrozenBlock",
+                 {"N", "F#######", "F# D   #", "F#     #", "F#  D  #", "F#######", "K01010101", "K01010201", "B0303",
+                  "C0503"},
+                 {{1, 2}}},
+        LostCase{"FrozenBlockOffDestinationsIsHarmless",
+                 {"N", "F#######", "F#     #", "F#     #", "F#  D  #", "F#######", "K01010101", "B0303", "C0503"},
+                 {}},
+        LostCase{"MovableBlockOnADestinationIsFine",
+                 {"N", "F#######", "F#     #", "F#  D  #", "F#     #", "F#######", "K01010302", "B0202", "C0503"},
+                 {}},
+        // Water cuts the box off from its destination: only a block that fits
+        // wholly onto the water, and can still move, opens the way.
+        LostCase{"WaterTooNarrowForTheBlock",
+                 {"N", "F##########", "F#     W  #", "F#     W D#", "F#     W  #", "F##########", "K02020101", "B0302",
+                  "C0503"},
+                 {{2, 3}}},
+        LostCase{"WaterTheBlockFits",
+                 {"N", "F##########", "F#     W  #", "F#     W D#", "F#     W  #", "F##########", "K01030201", "B0302",
+                  "C0503"},
+                 {}},
+        LostCase{"WaterOnlyAFrozenBlockFits",
+                 {"N", "F##########", "F#     W  #", "F#     W D#", "F#     W  #", "F##########", "K01030101", "B0302",
+                  "C0503"},
+                 {{2, 3}}},
         LostCase{
             "SpareBoxesMayStayAnywhere", {"N", "F#####", "F#  D#", "F#   #", "F#####", "B0102", "B0202", "C0301"}, {}}),
     [](const ::testing::TestParamInfo<LostCase>& param) { return std::string(param.param.name); });

@@ -19,10 +19,12 @@ namespace quendle {
 namespace {
 
 // Level 1: the figure walks one cell and pushes the box home. Level 2: one
-// step left pushes the box against a wall that leads nowhere.
+// step left pushes the box against a wall that leads nowhere. Level 3: one
+// step left pushes the block into the corner onto the only destination.
 const char* const kLevels[] = {
-    "NWalk",   "F#######", "F#    D#", "F#######", "B0301",   "C0101",  //
-    "NCorner", "F######",  "F#    #",  "F#   D#",  "F#    #", "F######", "B0202", "C0302",
+    "NWalk",   "F#######", "F#    D#", "F#######", "B0301",   "C0101",                          //
+    "NCorner", "F######",  "F#    #",  "F#   D#",  "F#    #", "F######", "B0202",     "C0302",  //
+    "NBlock",  "F######",  "F#D   #",  "F#    #",  "F#    #", "F######", "K01010201", "B0202", "C0301",
 };
 
 class HintInTheWindow : public ::testing::Test {
@@ -39,7 +41,7 @@ protected:
             store.setValue("V2/common/level", level);
         }
         store_ = std::make_unique<QSettings>(dir_.filePath("settings.ini"), QSettings::IniFormat);
-        auto form = std::make_unique<TMainForm>(dir_.path(), *store_, 2, pictures_);
+        auto form = std::make_unique<TMainForm>(dir_.path(), *store_, 3, pictures_);
         form->Animator().SetPausesOn(false);
         form->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -102,6 +104,13 @@ TEST_F(HintInTheWindow, APushIntoACornerIsMarkedAndUndoClearsIt) {
     Key(*form, Qt::Key_Backspace);
     EXPECT_TRUE(form->Hints().Marks().LostBoxes().empty());
     EXPECT_TRUE(form->Hints().Marks().Message().isEmpty());
+}
+
+TEST_F(HintInTheWindow, ABlockStuckOnADestinationIsMarked) {
+    auto form = Open(3);
+    Key(*form, Qt::Key_Left);
+    EXPECT_EQ(form->Hints().Marks().LostBoxes(), (std::vector<LostBox>{{1, 1}, {2, 2}}));
+    EXPECT_TRUE(form->Hints().Marks().Message().contains("Backspace"));
 }
 
 TEST_F(HintInTheWindow, ShiftHPlaysTheSolutionFromHereAsAFilm) {
