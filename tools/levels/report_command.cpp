@@ -12,6 +12,7 @@
 #include "commands.h"
 #include "level/level_loader.h"
 #include "level_curve.h"
+#include "solve_args.h"
 #include "solver/solution_stats.h"
 #include "solver/solver.h"
 
@@ -24,25 +25,17 @@ struct ReportArgs {
 };
 
 ReportArgs ParseReportArgs(const Args& args) {
+    SolveOptions defaults;
+    defaults.seconds = 5;
+    defaults.maxPositions = 2'000'000;
+    const SolveArgs solve = ParseSolveArgs(args, defaults);
     ReportArgs parsed;
-    parsed.options.seconds = 5;
-    parsed.options.maxPositions = 2'000'000;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--seconds" && i + 1 < args.size()) {
-            std::istringstream in(args[++i]);
-            double seconds = 0;
-            if (!(in >> seconds) || !in.eof() || seconds <= 0 || seconds > 86400)
-                throw UsageError{"--seconds must be a number of seconds above 0, not '" + args[i] + "'"};
-            parsed.options.seconds = seconds;
-        } else if (args[i] == "--max-positions" && i + 1 < args.size()) {
-            const int positions = ParseInt(args[++i], "--max-positions");
-            if (positions < 1) throw UsageError{"--max-positions must be at least 1"};
-            parsed.options.maxPositions = static_cast<std::size_t>(positions);
-        } else if (parsed.file.empty() && !args[i].starts_with("--")) {
-            parsed.file = args[i];
-        } else {
-            throw UsageError{"report takes FILE [--seconds S] [--max-positions N], not '" + args[i] + "'"};
-        }
+    parsed.options = solve.options;
+    for (const std::string& arg : solve.positional) {
+        if (parsed.file.empty() && !arg.starts_with("--"))
+            parsed.file = arg;
+        else
+            throw UsageError{"report takes FILE [--seconds S] [--max-positions N], not '" + arg + "'"};
     }
     if (parsed.file.empty()) throw UsageError{"report takes FILE"};
     return parsed;

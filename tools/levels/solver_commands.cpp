@@ -10,36 +10,12 @@
 #include "commands.h"
 #include "level/level_error.h"
 #include "level/level_loader.h"
+#include "solve_args.h"
 #include "solver/solution_stats.h"
 #include "solver/solver.h"
 
 namespace quendle::tool {
 namespace {
-
-struct SolveArgs {
-    std::vector<std::string> positional;
-    SolveOptions options;
-};
-
-SolveArgs ParseSolveArgs(const Args& args) {
-    SolveArgs parsed;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--seconds" && i + 1 < args.size()) {
-            std::istringstream in(args[++i]);
-            double seconds = 0;
-            if (!(in >> seconds) || !in.eof() || seconds <= 0 || seconds > 86400)
-                throw UsageError{"--seconds must be a number of seconds above 0, not '" + args[i] + "'"};
-            parsed.options.seconds = seconds;
-        } else if (args[i] == "--max-positions" && i + 1 < args.size()) {
-            const int positions = ParseInt(args[++i], "--max-positions");
-            if (positions < 1) throw UsageError{"--max-positions must be at least 1"};
-            parsed.options.maxPositions = static_cast<std::size_t>(positions);
-        } else {
-            parsed.positional.push_back(args[i]);
-        }
-    }
-    return parsed;
-}
 
 std::string Fixed(double value, int digits) {
     std::ostringstream out;
