@@ -6,26 +6,37 @@
 #include "solver/matching.h"
 #include "solver/position_store.h"
 #include "solver/searches.h"
+#include "solver/walk_shortening.h"
 
 namespace quendle {
 namespace {
 
-constexpr int kFigure = 1;
+// A push is stored as figure, cell it pushes from and direction in one number.
+constexpr std::uint32_t kStepsPerFigure = kCellCount * 4;
 
-// The figure stands anywhere in its area: the key names the area's first cell.
-void NormaliseFigure(const PositionCodec& codec, const Board& board, std::uint8_t* key, std::vector<int>& reached,
-                     std::vector<int>& previous) {
-    FigureReach(board, CellIndex(board.Cursors[kFigure].Row, board.Cursors[kFigure].Col), reached, previous);
-    codec.SetFigureCell(key, kFigure, *std::min_element(reached.begin(), reached.end()));
+void PlaceFigure(Board& board, int figure, int cell) {
+    CursorRecord& record = board.Cursors[figure];
+    if (board.ObjectGrid[record.Row][record.Col] == kCursorBase + figure)
+        board.ObjectGrid[record.Row][record.Col] = kEmpty;
+    record.Row = RowOf(cell);
+    record.Col = ColOf(cell);
+    board.ObjectGrid[record.Row][record.Col] = kCursorBase + figure;
 }
 
-void PlaceFigure(Board& board, int cell) {
-    CursorRecord& figure = board.Cursors[kFigure];
-    if (board.ObjectGrid[figure.Row][figure.Col] == kCursorBase + kFigure)
-        board.ObjectGrid[figure.Row][figure.Col] = kEmpty;
-    figure.Row = RowOf(cell);
-    figure.Col = ColOf(cell);
-    board.ObjectGrid[figure.Row][figure.Col] = kCursorBase + kFigure;
+int FigureCellOf(const Board& board, int figure) {
+    return CellIndex(board.Cursors[figure].Row, board.Cursors[figure].Col);
+}
+
+// Each figure in turn walks to the first cell of the area it can reach, the
+// others standing where they are, so positions that differ only by walks
+// mostly share one key. The same walks are played again when the letters are
+// written, so every stored position is one the game can reach exactly.
+void NormaliseFigures(Board& board, std::vector<int>& reached, std::vector<int>& previous) {
+    for (int figure = 1; figure <= board.CursorCount; ++figure) {
+        FigureReach(board, FigureCellOf(board, figure), reached, previous);
+        PlaceFigure(board, figure, *std::min_element(reached.begin(), reached.end()));
+    }
+    board.CurrentCursor = 1;  // which figure is selected costs letters, not pushes
 }
 
 // A push that cannot happen is left out before the board is copied; the rules
@@ -37,10 +48,36 @@ bool BoxPushBlocked(const SearchContext& context, const Board& board, int row, i
            context.level.Dead(CellIndex(row, col));
 }
 
+char DirectionLetter(int from, int to) {
+    const int step = to - from;
+    return LetterOf(step == 1 ? kEast : step == -1 ? kWest : step == kCols ? kSouth : kNorth);
+}
+
+// Writes and plays the letters that select `figure` and walk it to `target`
+// by a shortest way.
+void WalkFigure(MoveRules& rules, int figure, int target, std::vector<int>& reached, std::vector<int>& previous,
+                std::string& letters) {
+    Board& board = rules.board();
+    std::string walk;
+    while (board.CurrentCursor != figure && ExecuteLetter(rules, 'C')) letters += 'C';
+    FigureReach(board, FigureCellOf(board, figure), reached, previous);
+    for (int cell = target; previous[cell] >= 0; cell = previous[cell]) walk += DirectionLetter(previous[cell], cell);
+    std::reverse(walk.begin(), walk.end());
+    letters += ExecuteLetters(rules, walk);
+}
+
+// Plays the normalising walks of NormaliseFigures with letters.
+void WalkToNormalCells(MoveRules& rules, std::vector<int>& reached, std::vector<int>& previous, std::string& letters) {
+    Board& board = rules.board();
+    for (int figure = 1; figure <= board.CursorCount; ++figure) {
+        FigureReach(board, FigureCellOf(board, figure), reached, previous);
+        const int target = *std::min_element(reached.begin(), reached.end());
+        if (target != FigureCellOf(board, figure)) WalkFigure(rules, figure, target, reached, previous, letters);
+    }
+}
+
 }  // namespace
 
-// Plays the pushes from the start, walking the figure by shortest ways, and
-// returns the letters.
 std::string PushLetters(const SearchContext& context, const std::vector<std::uint32_t>& pushes) {
     Board board = context.level.start;
     SilentMoveEffects effects;
@@ -48,21 +85,19 @@ std::string PushLetters(const SearchContext& context, const std::vector<std::uin
     MoveRules rules(board, effects, random);
     std::vector<int> reached, previous;
     std::string letters;
+    // One figure may walk straight to each push; several must stand where
+    // the search had them, since each figure's area depends on the others.
+    const bool severalFigures = board.CursorCount > 1;
+    if (severalFigures) WalkToNormalCells(rules, reached, previous, letters);
     for (const std::uint32_t push : pushes) {
-        const int target = static_cast<int>(push / 4);
-        const auto direction = static_cast<Direction>(push % 4);
-        FigureReach(board, CellIndex(board.Cursors[kFigure].Row, board.Cursors[kFigure].Col), reached, previous);
-        std::string walk;
-        for (int cell = target; previous[cell] >= 0; cell = previous[cell]) {
-            const int from = previous[cell];
-            const int d = cell - from == 1 ? kEast : cell - from == -1 ? kWest : cell - from == kCols ? kSouth : kNorth;
-            walk += LetterOf(static_cast<Direction>(d));
-        }
-        std::reverse(walk.begin(), walk.end());
-        walk += LetterOf(direction);
-        letters += ExecuteLetters(rules, walk);
+        const int figure = static_cast<int>(push / kStepsPerFigure) + 1;
+        const int from = static_cast<int>(push % kStepsPerFigure / 4);
+        WalkFigure(rules, figure, from, reached, previous, letters);
+        if (ExecuteLetter(rules, LetterOf(static_cast<Direction>(push % 4))))
+            letters += LetterOf(static_cast<Direction>(push % 4));
+        if (severalFigures) WalkToNormalCells(rules, reached, previous, letters);
     }
-    return letters;
+    return severalFigures ? ShortenWalks(context.level.start, letters) : letters;
 }
 
 SearchOutcome PushSearch(const SearchContext& context, const SearchLimits& limits) {
@@ -78,6 +113,7 @@ SearchOutcome PushSearch(const SearchContext& context, const SearchLimits& limit
     std::vector<int> reached, previous, nextReached, nextPrevious;
     SearchOutcome outcome;
     bool storeFull = false;
+    const int figures = context.level.cursorCount;
 
     // Lower bound weighted over pushes made: a quick way to a solution, not the shortest.
     auto priority = [](std::uint32_t pushes, int bound) { return pushes + 3 * static_cast<std::size_t>(bound); };
@@ -97,8 +133,9 @@ SearchOutcome PushSearch(const SearchContext& context, const SearchLimits& limit
         outcome.status = SolveStatus::kSolved;
         return outcome;
     }
-    codec.Encode(context.level.start, key.data());
-    NormaliseFigure(codec, context.level.start, key.data(), reached, previous);
+    CopyPlayState(context.level.start, scratch);
+    NormaliseFigures(scratch, nextReached, nextPrevious);
+    codec.Encode(scratch, key.data());
     store.Insert(key.data(), PositionStore::kNone, 0, 0);
     queue.Push(priority(0, context.MatchingBound(key.data())), 0, 0);
 
@@ -110,36 +147,55 @@ SearchOutcome PushSearch(const SearchContext& context, const SearchLimits& limit
         }
         const auto [index, pushes] = queue.Pop();
         codec.Decode(store.Key(index), work);
-        FigureReach(work, codec.FigureCell(store.Key(index), kFigure), reached, previous);
-        for (const int from : reached) {
-            for (int d = 0; d < 4; ++d) {
-                const int row = RowOf(from) + kDirRow[d], col = ColOf(from) + kDirCol[d];
-                const int object = work.ObjectAt(row, col);
-                if (object == kEmpty || IsCursorCode(object)) continue;
-                if (IsBoxCode(object) && BoxPushBlocked(context, work, row + kDirRow[d], col + kDirCol[d])) continue;
-                CopyPlayState(work, scratch);
-                PlaceFigure(scratch, from);
-                MoveRules rules(scratch, effects, random);
-                if (!rules.Move(static_cast<Direction>(d))) continue;
-                codec.Encode(scratch, key.data());
-                if (context.DeadPosition(scratch, key.data())) continue;
-                const int bound = context.MatchingBound(key.data());
-                if (bound >= kNoMatch) continue;
-                NormaliseFigure(codec, scratch, key.data(), nextReached, nextPrevious);
-                const auto step = static_cast<std::uint32_t>(from * 4 + d);
-                const auto found = store.Insert(key.data(), index, step, pushes + 1);
-                if (found.index == PositionStore::kNone) {
-                    storeFull = true;
-                    continue;
+        for (int figure = 1; figure <= figures; ++figure) {
+            FigureReach(work, codec.FigureCell(store.Key(index), figure), reached, previous);
+            for (const int from : reached) {
+                for (int d = 0; d < 4; ++d) {
+                    const int row = RowOf(from) + kDirRow[d], col = ColOf(from) + kDirCol[d];
+                    const int object = work.ObjectAt(row, col);
+                    if (object == kEmpty || IsCursorCode(object)) continue;
+                    if (IsBoxCode(object) && BoxPushBlocked(context, work, row + kDirRow[d], col + kDirCol[d]))
+                        continue;
+                    CopyPlayState(work, scratch);
+                    PlaceFigure(scratch, figure, from);
+                    scratch.CurrentCursor = figure;
+                    MoveRules rules(scratch, effects, random);
+                    if (!rules.Move(static_cast<Direction>(d))) continue;
+                    codec.Encode(scratch, key.data());
+                    if (context.DeadPosition(scratch, key.data())) continue;
+                    const int bound = context.MatchingBound(key.data());
+                    if (bound >= kNoMatch) continue;
+                    NormaliseFigures(scratch, nextReached, nextPrevious);
+                    codec.Encode(scratch, key.data());
+                    const auto step = static_cast<std::uint32_t>(figure - 1) * kStepsPerFigure +
+                                      static_cast<std::uint32_t>(from * 4 + d);
+                    const auto found = store.Insert(key.data(), index, step, pushes + 1);
+                    if (found.index == PositionStore::kNone) {
+                        storeFull = true;
+                        continue;
+                    }
+                    if (!found.inserted) continue;
+                    if (IsSolved(scratch)) return finish(found.index);
+                    queue.Push(priority(pushes + 1, bound), found.index, pushes + 1);
                 }
-                if (!found.inserted) continue;
-                if (IsSolved(scratch)) return finish(found.index);
-                queue.Push(priority(pushes + 1, bound), found.index, pushes + 1);
             }
         }
     }
-    outcome.status = storeFull ? SolveStatus::kOutOfMemory : SolveStatus::kUnsolvable;
     outcome.positions = store.Size();
+    if (storeFull) {
+        outcome.status = SolveStatus::kOutOfMemory;
+        return outcome;
+    }
+    if (figures == 1) {
+        outcome.status = SolveStatus::kUnsolvable;
+        return outcome;
+    }
+    // One figure may have to step aside before another can reach a push, a
+    // walk this search never makes: running out proves nothing, so the move
+    // search has the time that is left.
+    const std::uint64_t searched = outcome.positions;
+    outcome = LetterSearch(context, limits);
+    outcome.positions += searched;
     return outcome;
 }
 

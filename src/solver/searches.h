@@ -9,9 +9,10 @@ namespace quendle {
 // nearest-destination bound. Solved means optimal; unsolvable means proven.
 SearchOutcome LetterSearch(const SearchContext& context, const SearchLimits& limits);
 
-// Levels with one figure, push by push: positions differ only in their
-// pieces and in the area the figure can reach; the figure walks between
-// pushes by shortest ways. Finds a solution, not the shortest one.
+// Push by push: positions differ only in their pieces and in the areas the
+// figures can reach; a figure walks to each push by a shortest way. Finds a
+// solution, not the shortest one. With several figures, when the pushes run
+// out the move search goes on for the time left, so unsolvable is a proof.
 SearchOutcome PushSearch(const SearchContext& context, const SearchLimits& limits);
 
 // Levels of boxes only (BoxLevel::Fits), push by push on flat arrays: best

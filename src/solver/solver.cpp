@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "play/level_completion.h"
-#include "solver/searches.h"
-#include "solver/stacked_pieces.h"
 #include "solver/box_level.h"
+#include "solver/searches.h"
 #include "solver/solution_stats.h"
+#include "solver/stacked_pieces.h"
 
 namespace quendle {
 namespace {
@@ -64,13 +64,9 @@ SolveResult Search(const Board& level, const SolveOptions& options) {
         return done(result);
     }
 
-    // Fewest moves first; with one figure it gets a share of the time, and the
-    // push searches the rest.
+    // Fewest moves first, for a share of the time; the push searches the rest.
     const bool boxesOnly = BoxLevel::Fits(level);
-    const bool pushSearchPossible = level.CursorCount == 1;
-    const auto letterShare = boxesOnly            ? (deadline - started) / 10
-                             : pushSearchPossible ? (deadline - started) / 3
-                                                  : deadline - started;
+    const auto letterShare = boxesOnly ? (deadline - started) / 10 : (deadline - started) / 3;
     SearchLimits limits{started + letterShare, options.maxPositions, options.cancel};
     SearchOutcome outcome = LetterSearch(context, limits);
     result.positions = outcome.positions;
@@ -90,35 +86,33 @@ SolveResult Search(const Board& level, const SolveOptions& options) {
         result.message = LimitMessage(outcome.status, options);
         return done(result);
     }
-    if (pushSearchPossible) {
-        const SearchLimits rest{deadline, options.maxPositions, options.cancel};
-        const SolverClock::time_point pushStart = SolverClock::now();
-        outcome = boxesOnly ? BoxSearch(context, rest, kQuickWeight) : PushSearch(context, rest);
-        result.positions += outcome.positions;
-        if (outcome.status == SolveStatus::kSolved) {
-            result.status = SolveStatus::kSolved;
-            result.letters = outcome.letters;
-            result.pushOptimal = outcome.pushOptimal;
-            if (boxesOnly && options.improve && !result.pushOptimal) {
-                // The fewest pushes, in a few times what the first answer took.
-                const auto spent =
-                    std::max<SolverClock::duration>(SolverClock::now() - pushStart, std::chrono::milliseconds(300));
-                const SearchLimits improve{std::min(deadline, SolverClock::now() + 3 * spent), options.maxPositions,
-                                           options.cancel};
-                const SearchOutcome better = BoxSearch(context, improve, 1);
-                result.positions += better.positions;
-                if (better.status == SolveStatus::kSolved && PlaySolution(level, better.letters).solves) {
-                    result.letters = better.letters;
-                    result.pushOptimal = true;
-                }
+    const SearchLimits rest{deadline, options.maxPositions, options.cancel};
+    const SolverClock::time_point pushStart = SolverClock::now();
+    outcome = boxesOnly ? BoxSearch(context, rest, kQuickWeight) : PushSearch(context, rest);
+    result.positions += outcome.positions;
+    if (outcome.status == SolveStatus::kSolved) {
+        result.status = SolveStatus::kSolved;
+        result.letters = outcome.letters;
+        result.pushOptimal = outcome.pushOptimal;
+        if (boxesOnly && options.improve && !result.pushOptimal) {
+            // The fewest pushes, in a few times what the first answer took.
+            const auto spent =
+                std::max<SolverClock::duration>(SolverClock::now() - pushStart, std::chrono::milliseconds(300));
+            const SearchLimits improve{std::min(deadline, SolverClock::now() + 3 * spent), options.maxPositions,
+                                       options.cancel};
+            const SearchOutcome better = BoxSearch(context, improve, 1);
+            result.positions += better.positions;
+            if (better.status == SolveStatus::kSolved && PlaySolution(level, better.letters).solves) {
+                result.letters = better.letters;
+                result.pushOptimal = true;
             }
-            return checked(result);
         }
-        if (outcome.status == SolveStatus::kUnsolvable) {
-            result.status = SolveStatus::kUnsolvable;
-            result.message = "the level cannot be solved: every reachable position was searched";
-            return done(result);
-        }
+        return checked(result);
+    }
+    if (outcome.status == SolveStatus::kUnsolvable) {
+        result.status = SolveStatus::kUnsolvable;
+        result.message = "the level cannot be solved: every reachable position was searched";
+        return done(result);
     }
     result.status = outcome.status;
     result.message = LimitMessage(outcome.status, options);
