@@ -6,6 +6,9 @@
 #include <tuple>
 #include <utility>
 
+#include "level/turnstile_arms.h"
+#include "play/cell.h"
+
 namespace quendle {
 namespace {
 
@@ -41,21 +44,26 @@ public:
         hasDestinations_ = destinations > 0;
         applies_ = hasDestinations_ && board.BoxCount == destinations;
         if (applies_) MarkLiveSquares();
+        MarkFigureRegion();
     }
 
     std::vector<LostBox> Find() {
         std::vector<LostBox> lost;
         // A block that never moves again keeps any destination under it
         // from ever holding a box.
+        // So does one no figure can ever come next to again.
         if (hasDestinations_)
-            for (int n = 1; n <= board_.BlockCount && n <= kMaxBlocks; ++n)
-                if (frozenBlock_[n] && CoversDestination(board_.Blocks[n])) AddCells(board_.Blocks[n], lost);
+            for (int n = 1; n <= board_.BlockCount && n <= kMaxBlocks; ++n) {
+                const BlockRecord& b = board_.Blocks[n];
+                if (b.Width > 0 && (frozenBlock_[n] || !FigureCanReach(b)) && CoversDestination(b)) AddCells(b, lost);
+            }
         if (applies_)
             for (int row = 0; row < kRows; ++row)
                 for (int col = 0; col < kCols; ++col) {
                     if (!IsBoxCode(board_.ObjectGrid[row][col])) continue;
                     const bool onDestination = board_.TerrainGrid[row][col] == kDestination;
-                    if (Dead(row, col) || (!onDestination && Frozen(row, col))) lost.push_back({row, col});
+                    if (Dead(row, col) || (!onDestination && (Frozen(row, col) || !FigureCanReach({1, 1, col, row}))))
+                        lost.push_back({row, col});
                 }
         std::sort(lost.begin(), lost.end(),
                   [](const LostBox& a, const LostBox& b) { return std::tie(a.row, a.col) < std::tie(b.row, b.col); });
@@ -78,7 +86,7 @@ private:
         MarkFillableWater();
         bool changed = true;
         while (changed) {
-            changed = false;
+            changed = FindStuckTurnstiles();
             for (int n = 1; n <= board_.BlockCount && n <= kMaxBlocks; ++n) {
                 const BlockRecord& b = board_.Blocks[n];
                 if (b.Width <= 0 || frozenBlock_[n] || !BlockFrozen(b)) continue;
@@ -102,28 +110,103 @@ private:
         return true;
     }
 
-    // A water cell may become floor when some block that can still move fits
-    // there on water alone (a block sinks only when wholly on water).
+    // A water cell may become floor when some block that can still move can
+    // be pushed to lie there on water alone (a block sinks only when wholly
+    // on water). Boxes, blocks and figures in the way may move later, so only
+    // what never moves stops a block here.
     void MarkFillableWater() {
         fillable_.reset();
-        std::vector<std::pair<int, int>> sizes;  // each block shape once
         for (int n = 1; n <= board_.BlockCount && n <= kMaxBlocks; ++n) {
             const BlockRecord& b = board_.Blocks[n];
-            if (b.Width <= 0 || frozenBlock_[n] || b.Width > kCols || b.Height > kRows) continue;
-            if (std::find(sizes.begin(), sizes.end(), std::pair{b.Width, b.Height}) == sizes.end())
-                sizes.emplace_back(b.Width, b.Height);
-        }
-        for (const auto& [width, height] : sizes)
-            for (int top = 0; top + height <= kRows; ++top)
-                for (int left = 0; left + width <= kCols; ++left) {
-                    if (board_.TerrainGrid[top][left] != kWater) continue;
-                    const BlockRecord spot{width, height, left, top};
-                    bool fits = true;
-                    ForEachCell(spot, [&](int row, int col) {
-                        fits = fits && board_.TerrainGrid[row][col] == kWater && !blocked_[Index(row, col)];
-                    });
-                    if (fits) ForEachCell(spot, [&](int row, int col) { fillable_[Index(row, col)] = true; });
+            if (b.Width <= 0 || frozenBlock_[n] || !Board::InGrid(b.Row, b.Col) ||
+                !Board::InGrid(b.Row + b.Height - 1, b.Col + b.Width - 1))
+                continue;
+            std::bitset<kCells> seen;
+            std::vector<BlockRecord> queue{b};
+            seen[Index(b.Row, b.Col)] = true;
+            for (std::size_t i = 0; i < queue.size(); ++i) {
+                const BlockRecord spot = queue[i];
+                bool onWater = true;
+                ForEachCell(spot, [&](int row, int col) { onWater = onWater && board_.TerrainAt(row, col) == kWater; });
+                if (onWater) ForEachCell(spot, [&](int row, int col) { fillable_[Index(row, col)] = true; });
+                for (int d = 0; d < 4; ++d) {
+                    bool leadFree = true, pushable = false;
+                    ForEachEdgeCell(spot, d, [&](int row, int col) { leadFree = leadFree && !Blocked(row, col); });
+                    ForEachEdgeCell(spot, (d + 2) % 4,
+                                    [&](int row, int col) { pushable = pushable || !Blocked(row, col); });
+                    const BlockRecord next{spot.Width, spot.Height, spot.Col + kDirCol[d], spot.Row + kDirRow[d]};
+                    if (!leadFree || !pushable || seen[Index(next.Row, next.Col)]) continue;
+                    seen[Index(next.Row, next.Col)] = true;
+                    queue.push_back(next);
                 }
+            }
+        }
+    }
+
+    // A turnstile that can turn neither way, now or ever, holds its arms
+    // where they are: turning sweeps a corner next to every arm and lands
+    // each arm on a cell that must be free of anything that never moves.
+    bool FindStuckTurnstiles() {
+        bool changed = false;
+        for (int n = 1; n <= board_.TurnstileCount && n <= kMaxTurnstiles; ++n) {
+            const TurnstileRecord& t = board_.Turnstiles[n];
+            if (stuckTurnstile_[n] || !Board::InGrid(t.Row, t.Col)) continue;
+            const TurnstileArms arms = ArmsOf(t.Type, t.Orientation);
+            bool turns = false;
+            for (const int turn : {1, -1}) {
+                bool free = arms.count > 0;
+                for (int a = 0; a < arms.count; ++a) {
+                    const int arm = arms.directions[a], landing = Turned(arm, turn);
+                    const int row = t.Row + kDirRow[arm] + kDirRow[landing];
+                    const int col = t.Col + kDirCol[arm] + kDirCol[landing];
+                    const bool ownLanding = arms.Has(landing);
+                    free = free && !Blocked(row, col) &&
+                           (ownLanding || !Blocked(t.Row + kDirRow[landing], t.Col + kDirCol[landing]));
+                }
+                turns = turns || free;
+            }
+            if (turns) continue;
+            stuckTurnstile_[n] = true;
+            changed = true;
+            for (int a = 0; a < arms.count; ++a) {
+                const int row = t.Row + kDirRow[arms.directions[a]], col = t.Col + kDirCol[arms.directions[a]];
+                if (Board::InGrid(row, col)) blocked_[Index(row, col)] = true;
+            }
+        }
+        return changed;
+    }
+
+    // Every cell some figure may yet stand on, the pieces that can still move
+    // counted as gone and water that may be filled as floor.
+    void MarkFigureRegion() {
+        std::array<int, kCells> queue{};
+        int tail = 0;
+        for (int n = 1; n <= board_.CursorCount && n <= kMaxCursors; ++n) {
+            const CursorRecord& f = board_.Cursors[n];
+            if (!Board::InGrid(f.Row, f.Col) || region_[Index(f.Row, f.Col)]) continue;
+            hasFigure_ = true;
+            region_[Index(f.Row, f.Col)] = true;
+            queue[tail++] = Index(f.Row, f.Col);
+        }
+        for (int head = 0; head < tail; ++head) {
+            const int row = queue[head] / kCols, col = queue[head] % kCols;
+            for (int d = 0; d < 4; ++d) {
+                const int r = row + kDirRow[d], c = col + kDirCol[d];
+                if (!Standable(r, c) || region_[Index(r, c)]) continue;
+                region_[Index(r, c)] = true;
+                queue[tail++] = Index(r, c);
+            }
+        }
+    }
+
+    // Whether a figure may yet stand next to the piece to push it.
+    bool FigureCanReach(const BlockRecord& piece) const {
+        bool reach = !hasFigure_;
+        for (int d = 0; d < 4; ++d)
+            ForEachEdgeCell(piece, d, [&](int row, int col) {
+                reach = reach || (Board::InGrid(row, col) && region_[Index(row, col)]);
+            });
+        return reach;
     }
 
     bool Blocked(int row, int col) const { return !Board::InGrid(row, col) || blocked_[Index(row, col)]; }
@@ -208,9 +291,10 @@ private:
 
     static constexpr int kCallLimit = 20000;
     const Board& board_;
-    std::bitset<kCells> blocked_, fillable_, open_, live_, holding_;
+    std::bitset<kCells> blocked_, fillable_, open_, live_, holding_, region_;
     std::bitset<kMaxBlocks + 1> frozenBlock_;
-    bool applies_ = false, hasDestinations_ = false;
+    std::bitset<kMaxTurnstiles + 1> stuckTurnstile_;
+    bool applies_ = false, hasDestinations_ = false, hasFigure_ = false;
     int calls_ = 0;
 };
 

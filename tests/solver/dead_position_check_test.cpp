@@ -81,6 +81,32 @@ INSTANTIATE_TEST_SUITE_P(
                  {"N", "F##########", "F#     W  #", "F#     W D#", "F#     W  #", "F##########", "K01030101", "B0302",
                   "C0503"},
                  {{2, 3}}},
+        // The water is wide enough for the big block, but the door between
+        // them is not: the block can never reach the water the box must cross.
+        LostCase{"BlockCannotPassTheDoorToTheWater",
+                 {"N", "F############", "F#   #  WW  #", "F#      WW D#", "F#   #  WW  #", "F############", "K02020202",
+                  "B0502", "C0101"},
+                 {{2, 5}}},
+        LostCase{"BlockFitsThroughTheDoorToTheWater",
+                 {"N", "F############", "F#   #  WW  #", "F#      WW D#", "F#      WW  #", "F############", "K02020202",
+                  "B0502", "C0101"},
+                 {}},
+        // No block fills the water: the figure never gets to the box.
+        LostCase{"WaterCutsTheFigureFromTheBox",
+                 {"N", "F#########", "F#  W    #", "F#  W   D#", "F#  W    #", "F#########", "B0502", "C0102"},
+                 {{2, 5}}},
+        LostCase{
+            "ABlockWillBridgeTheWater",
+            {"N", "F#########", "F#  W    #", "F#  W   D#", "F#  W    #", "F#########", "K01010202", "B0502", "C0102"},
+            {}},
+        // The arm lies across the only way and its niche leaves it no room
+        // to turn, so it is a wall for good.
+        LostCase{"TurnstileThatCanNeverTurnBlocksTheWay",
+                 {"N", "F##########", "F##### ####", "F#       D#", "F##########", "D00030501", "B0202", "C0102"},
+                 {{2, 2}}},
+        LostCase{"TurnstileWithRoomToTurn",
+                 {"N", "F##########", "F####   ###", "F#       D#", "F##########", "D00030501", "B0202", "C0102"},
+                 {}},
         LostCase{
             "SpareBoxesMayStayAnywhere", {"N", "F#####", "F#  D#", "F#   #", "F#####", "B0102", "B0202", "C0301"}, {}}),
     [](const ::testing::TestParamInfo<LostCase>& param) { return std::string(param.param.name); });
