@@ -3,6 +3,7 @@
 #include "play/level_completion.h"
 #include "play/move_letters.h"
 #include "solver/bucket_queue.h"
+#include "solver/dead_position_check.h"
 #include "solver/matching.h"
 #include "solver/position_store.h"
 #include "solver/searches.h"
@@ -114,6 +115,10 @@ SearchOutcome PushSearch(const SearchContext& context, const SearchLimits& limit
     SearchOutcome outcome;
     bool storeFull = false;
     const int figures = context.level.cursorCount;
+    // Blocks, water and turnstiles make lost positions the box rules alone
+    // do not see. The fuller check costs many times a push, so it looks only
+    // after the pushes that change them: a block moved or a turnstile turned.
+    const bool lostCheck = context.level.hasBlocks || context.level.turnstileCount > 0;
 
     // Lower bound weighted over pushes made: a quick way to a solution, not the shortest.
     auto priority = [](std::uint32_t pushes, int bound) { return pushes + 3 * static_cast<std::size_t>(bound); };
@@ -163,6 +168,7 @@ SearchOutcome PushSearch(const SearchContext& context, const SearchLimits& limit
                     if (!rules.Move(static_cast<Direction>(d))) continue;
                     codec.Encode(scratch, key.data());
                     if (context.DeadPosition(scratch, key.data())) continue;
+                    if (lostCheck && !IsBoxCode(object) && !FindLostBoxes(scratch).empty()) continue;
                     const int bound = context.MatchingBound(key.data());
                     if (bound >= kNoMatch) continue;
                     NormaliseFigures(scratch, nextReached, nextPrevious);
