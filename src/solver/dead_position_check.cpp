@@ -70,7 +70,20 @@ public:
         return lost;
     }
 
+    TerrainOutlook Outlook() const {
+        TerrainOutlook outlook;
+        for (int i = 0; i < kCells; ++i) {
+            outlook.open[i] = open_[i];
+            outlook.dry[i] = open_[i] && board_.TerrainGrid[i / kCols][i % kCols] != kWater;
+        }
+        outlook.sinkPushes = sinkPushes_;
+        outlook.movableBlocks = movableBlocks_;
+        outlook.sinkSpots = sinkSpots_;
+        return outlook;
+    }
+
 private:
+    static constexpr int kNever = TerrainOutlook::kNever;
     bool Open(int row, int col) const { return Board::InGrid(row, col) && open_[Index(row, col)]; }
     bool Dead(int row, int col) const { return Open(row, col) && !live_[Index(row, col)]; }
     bool Box(int row, int col) const { return IsBoxCode(board_.ObjectAt(row, col)); }
@@ -116,19 +129,28 @@ private:
     // what never moves stops a block here.
     void MarkFillableWater() {
         fillable_.reset();
+        sinkPushes_ = kNever;
+        sinkSpots_.clear();
+        movableBlocks_ = 0;
         for (int n = 1; n <= board_.BlockCount && n <= kMaxBlocks; ++n) {
             const BlockRecord& b = board_.Blocks[n];
             if (b.Width <= 0 || frozenBlock_[n] || !Board::InGrid(b.Row, b.Col) ||
                 !Board::InGrid(b.Row + b.Height - 1, b.Col + b.Width - 1))
                 continue;
+            ++movableBlocks_;
             std::bitset<kCells> seen;
             std::vector<BlockRecord> queue{b};
+            std::vector<int> pushes{0};
             seen[Index(b.Row, b.Col)] = true;
             for (std::size_t i = 0; i < queue.size(); ++i) {
                 const BlockRecord spot = queue[i];
                 bool onWater = true;
                 ForEachCell(spot, [&](int row, int col) { onWater = onWater && board_.TerrainAt(row, col) == kWater; });
-                if (onWater) ForEachCell(spot, [&](int row, int col) { fillable_[Index(row, col)] = true; });
+                if (onWater) {
+                    ForEachCell(spot, [&](int row, int col) { fillable_[Index(row, col)] = true; });
+                    sinkPushes_ = std::min(sinkPushes_, pushes[i]);
+                    sinkSpots_.push_back({spot, pushes[i]});
+                }
                 for (int d = 0; d < 4; ++d) {
                     bool leadFree = true, pushable = false;
                     ForEachEdgeCell(spot, d, [&](int row, int col) { leadFree = leadFree && !Blocked(row, col); });
@@ -138,6 +160,7 @@ private:
                     if (!leadFree || !pushable || seen[Index(next.Row, next.Col)]) continue;
                     seen[Index(next.Row, next.Col)] = true;
                     queue.push_back(next);
+                    pushes.push_back(pushes[i] + 1);
                 }
             }
         }
@@ -296,12 +319,18 @@ private:
     std::bitset<kMaxTurnstiles + 1> stuckTurnstile_;
     bool applies_ = false, hasDestinations_ = false, hasFigure_ = false;
     int calls_ = 0;
+    int sinkPushes_ = kNever, movableBlocks_ = 0;
+    std::vector<TerrainOutlook::SinkSpot> sinkSpots_;
 };
 
 }  // namespace
 
 std::vector<LostBox> FindLostBoxes(const Board& position) {
     return LostBoxFinder(position).Find();
+}
+
+TerrainOutlook LookAtTerrain(const Board& position) {
+    return LostBoxFinder(position).Outlook();
 }
 
 }  // namespace quendle

@@ -10,6 +10,7 @@
 // destinations are equal in number: with spare boxes any box may stay where
 // it is.
 
+#include <bitset>
 #include <vector>
 
 #include "level/board.h"
@@ -24,5 +25,24 @@ struct LostBox {
 // The cells of the boxes and blocks that make the position unsolvable (every
 // cell of such a block), in reading order; empty when none was found.
 std::vector<LostBox> FindLostBoxes(const Board& position);
+
+// What the blocks, water and turnstiles of a position leave open to boxes,
+// by the same reckoning: cells (row * kCols + col) a box may yet stand on,
+// those of them that are no water, the fewest pushes that sink a block
+// (kNever when none can), the blocks that can still move, and each place on
+// water such a block can be pushed to with the pushes it takes at least.
+// Boxes and figures play no part in it.
+struct TerrainOutlook {
+    static constexpr int kNever = 1 << 20;
+    struct SinkSpot {
+        BlockRecord place;
+        int pushes = 0;
+    };
+    std::bitset<kRows * kCols> open, dry;
+    int sinkPushes = kNever;
+    int movableBlocks = 0;
+    std::vector<SinkSpot> sinkSpots;
+};
+TerrainOutlook LookAtTerrain(const Board& position);
 
 }  // namespace quendle

@@ -4,6 +4,7 @@
 // Everything else of the board follows from the level itself.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "level/board.h"
@@ -28,6 +29,8 @@ public:
     int FigureCell(const std::uint8_t* key, int figure) const;
     void SetFigureCell(std::uint8_t* key, int figure, int cell) const;
     int BoxCell(const std::uint8_t* key, int box) const;  // box 0-based in key order
+    // The part of a key that holds the blocks and turnstiles.
+    std::string TerrainPart(const std::uint8_t* key) const { return {key + blocksAt_, key + cursorsAt_}; }
 
 private:
     const SolverLevel& level_;

@@ -7,6 +7,7 @@
 #include "solver/matching.h"
 #include "solver/position_store.h"
 #include "solver/searches.h"
+#include "solver/terrain_bound.h"
 #include "solver/walk_shortening.h"
 
 namespace quendle {
@@ -119,6 +120,10 @@ SearchOutcome PushSearch(const SearchContext& context, const SearchLimits& limit
     // do not see. The fuller check costs many times a push, so it looks only
     // after the pushes that change them: a block moved or a turnstile turned.
     const bool lostCheck = context.level.hasBlocks || context.level.turnstileCount > 0;
+    TerrainBound terrainBound(context);
+    auto lowerBound = [&](const Board& position, const std::uint8_t* positionKey) {
+        return lostCheck ? terrainBound.Bound(position, positionKey) : context.MatchingBound(positionKey);
+    };
 
     // Lower bound weighted over pushes made: a quick way to a solution, not the shortest.
     auto priority = [](std::uint32_t pushes, int bound) { return pushes + 3 * static_cast<std::size_t>(bound); };
@@ -142,7 +147,7 @@ SearchOutcome PushSearch(const SearchContext& context, const SearchLimits& limit
     NormaliseFigures(scratch, nextReached, nextPrevious);
     codec.Encode(scratch, key.data());
     store.Insert(key.data(), PositionStore::kNone, 0, 0);
-    queue.Push(priority(0, context.MatchingBound(key.data())), 0, 0);
+    queue.Push(priority(0, lowerBound(scratch, key.data())), 0, 0);
 
     for (std::uint64_t popped = 0; !queue.Empty(); ++popped) {
         if ((popped & 63) == 0 && limits.Expired() != SolveStatus::kSolved) {
@@ -169,7 +174,7 @@ SearchOutcome PushSearch(const SearchContext& context, const SearchLimits& limit
                     codec.Encode(scratch, key.data());
                     if (context.DeadPosition(scratch, key.data())) continue;
                     if (lostCheck && !IsBoxCode(object) && !FindLostBoxes(scratch).empty()) continue;
-                    const int bound = context.MatchingBound(key.data());
+                    const int bound = lowerBound(scratch, key.data());
                     if (bound >= kNoMatch) continue;
                     NormaliseFigures(scratch, nextReached, nextPrevious);
                     codec.Encode(scratch, key.data());

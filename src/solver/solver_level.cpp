@@ -5,6 +5,28 @@
 
 namespace quendle {
 
+std::vector<std::uint16_t> PushDistances(const std::vector<bool>& open, int destination) {
+    // Backwards from the destination: a box reaches cell y from x = y - d by a
+    // push when x and the figure's cell x - d are open.
+    auto isOpen = [&](int row, int col) { return Board::InGrid(row, col) && open[CellIndex(row, col)]; };
+    std::vector<std::uint16_t> dist(kCellCount, kFar);
+    std::deque<int> queue{destination};
+    dist[destination] = 0;
+    while (!queue.empty()) {
+        const int y = queue.front();
+        queue.pop_front();
+        for (int d = 0; d < 4; ++d) {
+            const int xr = RowOf(y) - kDirRow[d], xc = ColOf(y) - kDirCol[d];
+            if (!isOpen(xr, xc) || !isOpen(xr - kDirRow[d], xc - kDirCol[d])) continue;
+            const int x = CellIndex(xr, xc);
+            if (dist[x] != kFar) continue;
+            dist[x] = static_cast<std::uint16_t>(dist[y] + 1);
+            queue.push_back(x);
+        }
+    }
+    return dist;
+}
+
 SolverLevel::SolverLevel(const Board& board)
     : start(board),
       boxCount(board.BoxCount),
@@ -35,25 +57,8 @@ SolverLevel::SolverLevel(const Board& board)
         if (Board::InGrid(t.Row, t.Col)) open[CellIndex(t.Row, t.Col)] = false;
     }
 
-    // Backwards from each destination: a box reaches cell y from x = y - d by a
-    // push when x and the figure's cell x - d are open.
-    auto isOpen = [&](int row, int col) { return Board::InGrid(row, col) && open[CellIndex(row, col)]; };
     for (int destination : destinations) {
-        std::vector<std::uint16_t> dist(kCellCount, kFar);
-        std::deque<int> queue{destination};
-        dist[destination] = 0;
-        while (!queue.empty()) {
-            const int y = queue.front();
-            queue.pop_front();
-            for (int d = 0; d < 4; ++d) {
-                const int xr = RowOf(y) - kDirRow[d], xc = ColOf(y) - kDirCol[d];
-                if (!isOpen(xr, xc) || !isOpen(xr - kDirRow[d], xc - kDirCol[d])) continue;
-                const int x = CellIndex(xr, xc);
-                if (dist[x] != kFar) continue;
-                dist[x] = static_cast<std::uint16_t>(dist[y] + 1);
-                queue.push_back(x);
-            }
-        }
+        std::vector<std::uint16_t> dist = PushDistances(open, destination);
         for (int cell = 0; cell < kCellCount; ++cell) nearest[cell] = std::min(nearest[cell], dist[cell]);
         pushesTo.push_back(std::move(dist));
     }
