@@ -29,15 +29,48 @@ int FigureCellOf(const Board& board, int figure) {
     return CellIndex(board.Cursors[figure].Row, board.Cursors[figure].Col);
 }
 
+// The first cell (lowest number) of the area a figure can walk to. Cells are
+// marked with a new number each time, so nothing is cleared between calls.
+class FirstCellFinder {
+public:
+    int operator()(const Board& board, int from) {
+        if (++generation_ == 0) {
+            std::fill(seen_.begin(), seen_.end(), 0);
+            generation_ = 1;
+        }
+        int first = from;
+        queue_.assign(1, from);
+        seen_[from] = generation_;
+        for (std::size_t i = 0; i < queue_.size(); ++i) {
+            const int cell = queue_[i];
+            first = std::min(first, cell);
+            for (int d = 0; d < 4; ++d) {
+                const int row = RowOf(cell) + kDirRow[d], col = ColOf(cell) + kDirCol[d];
+                if (!Board::InGrid(row, col)) continue;
+                const int terrain = board.TerrainGrid[row][col];
+                if (terrain < 0 || terrain >= kWater || board.ObjectGrid[row][col] != kEmpty) continue;
+                const int next = CellIndex(row, col);
+                if (seen_[next] == generation_) continue;
+                seen_[next] = generation_;
+                queue_.push_back(next);
+            }
+        }
+        return first;
+    }
+
+private:
+    std::vector<std::uint32_t> seen_ = std::vector<std::uint32_t>(kCellCount, 0);
+    std::uint32_t generation_ = 0;
+    std::vector<int> queue_;
+};
+
 // Each figure in turn walks to the first cell of the area it can reach, the
 // others standing where they are, so positions that differ only by walks
 // mostly share one key. The same walks are played again when the letters are
 // written, so every stored position is one the game can reach exactly.
-void NormaliseFigures(Board& board, std::vector<int>& reached, std::vector<int>& previous) {
-    for (int figure = 1; figure <= board.CursorCount; ++figure) {
-        FigureReach(board, FigureCellOf(board, figure), reached, previous);
-        PlaceFigure(board, figure, *std::min_element(reached.begin(), reached.end()));
-    }
+void NormaliseFigures(Board& board, FirstCellFinder& firstCell) {
+    for (int figure = 1; figure <= board.CursorCount; ++figure)
+        PlaceFigure(board, figure, firstCell(board, FigureCellOf(board, figure)));
     board.CurrentCursor = 1;  // which figure is selected costs letters, not pushes
 }
 
@@ -112,17 +145,28 @@ SearchOutcome PushSearch(const SearchContext& context, const SearchLimits& limit
     Board scratch = context.level.start;
     SilentMoveEffects effects;
     LevelRandom random(1);
-    std::vector<int> reached, previous, nextReached, nextPrevious;
+    std::vector<int> reached, previous;
+    FirstCellFinder firstCell;
     SearchOutcome outcome;
     bool storeFull = false;
     const int figures = context.level.cursorCount;
     // Blocks, water and turnstiles make lost positions the box rules alone
     // do not see. The fuller check costs many times a push, so it looks only
-    // after the pushes that change them: a block moved or a turnstile turned.
-    const bool lostCheck = context.level.hasBlocks || context.level.turnstileCount > 0;
+    // after the pushes that change them: with one block after each push of
+    // it, with more only when one sinks (each push of one of several blocks
+    // would cost more than the check saves). The bound that knows the water
+    // and the turnstiles pays for itself only with one block or turnstiles
+    // (turnstiles that can never turn again show there).
+    int blocks = 0;
+    for (int n = 1; n <= context.level.blockCount; ++n) blocks += context.level.start.Blocks[n].Width > 0 ? 1 : 0;
+    auto lost = [&](int object, const Board& position) {
+        if (!IsBlockCode(object) || (blocks > 1 && position.Blocks[object - kBlockBase].Width > 0)) return false;
+        return !FindLostBoxes(position).empty();
+    };
+    const bool terrainAware = context.level.turnstileCount > 0 || blocks == 1;
     TerrainBound terrainBound(context);
     auto lowerBound = [&](const Board& position, const std::uint8_t* positionKey) {
-        return lostCheck ? terrainBound.Bound(position, positionKey) : context.MatchingBound(positionKey);
+        return terrainAware ? terrainBound.Bound(position, positionKey) : context.MatchingBound(positionKey);
     };
 
     // Lower bound weighted over pushes made: a quick way to a solution, not the shortest.
@@ -144,7 +188,7 @@ SearchOutcome PushSearch(const SearchContext& context, const SearchLimits& limit
         return outcome;
     }
     CopyPlayState(context.level.start, scratch);
-    NormaliseFigures(scratch, nextReached, nextPrevious);
+    NormaliseFigures(scratch, firstCell);
     codec.Encode(scratch, key.data());
     store.Insert(key.data(), PositionStore::kNone, 0, 0);
     queue.Push(priority(0, lowerBound(scratch, key.data())), 0, 0);
@@ -173,10 +217,10 @@ SearchOutcome PushSearch(const SearchContext& context, const SearchLimits& limit
                     if (!rules.Move(static_cast<Direction>(d))) continue;
                     codec.Encode(scratch, key.data());
                     if (context.DeadPosition(scratch, key.data())) continue;
-                    if (lostCheck && !IsBoxCode(object) && !FindLostBoxes(scratch).empty()) continue;
+                    if (lost(object, scratch)) continue;
                     const int bound = lowerBound(scratch, key.data());
                     if (bound >= kNoMatch) continue;
-                    NormaliseFigures(scratch, nextReached, nextPrevious);
+                    NormaliseFigures(scratch, firstCell);
                     codec.Encode(scratch, key.data());
                     const auto step = static_cast<std::uint32_t>(figure - 1) * kStepsPerFigure +
                                       static_cast<std::uint32_t>(from * 4 + d);
