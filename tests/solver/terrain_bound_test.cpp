@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "level/level_collection.h"
 #include "level_fixture.h"
+#include "play/move_letters.h"
 #include "solver/matching.h"
 
 namespace quendle {
@@ -51,6 +55,44 @@ INSTANTIATE_TEST_SUITE_P(
                    "K01010302", "C0103"},
                   13}),
     [](const ::testing::TestParamInfo<BoundCase>& param) { return std::string(param.param.name); });
+
+// Plays `letters` and checks every position on the way: none on the way to
+// a solution may be called lost, by the bound or by the search's own checks.
+void ExpectNothingLostAlong(Board board, const std::string& letters, const std::string& what) {
+    const SearchContext context(board);
+    TerrainBound bound(context);
+    std::vector<std::uint8_t> key(context.codec.KeyBytes());
+    SilentMoveEffects effects;
+    LevelRandom random(1);
+    MoveRules rules(board, effects, random);
+    for (std::size_t i = 0; i <= letters.size(); ++i) {
+        if (i > 0) {
+            ASSERT_TRUE(ExecuteLetter(rules, letters[i - 1])) << what << ": letter " << i << " refused";
+        }
+        context.codec.Encode(board, key.data());
+        ASSERT_LT(bound.Bound(board, key.data()), kNoMatch) << what << ": called lost after letter " << i;
+        ASSERT_FALSE(context.DeadPosition(board, key.data())) << what << ": called dead after letter " << i;
+    }
+}
+
+TEST(TerrainBoundsAlongSolutions, NeverCallTheGameLevelsLost) {
+    const LevelCollection levels = ReadCollection(QUENDLE_DATA_DIR "/levels.txt");
+    ASSERT_GT(levels.levelCount, 0);
+    for (int level = 1; level <= levels.levelCount; ++level) {
+        const Board board = test::Load(levels.file.lines, level);
+        if (!board.StoredSolution.empty()) ExpectNothingLostAlong(board, board.StoredSolution, board.LevelName);
+    }
+}
+
+TEST(TerrainBoundsAlongSolutions, NeverCallMicrobanLost) {
+    const LevelCollection microban = ReadCollection(QUENDLE_DATA_DIR "/microban1.xsb");
+    std::ifstream solutions(QUENDLE_FIXTURES_DIR "/microban1-solutions.txt");
+    ASSERT_TRUE(solutions) << "no stored solutions";
+    int level = 0;
+    std::string letters;
+    while (solutions >> level >> letters)
+        ExpectNothingLostAlong(test::Load(microban.file.lines, level), letters, "Microban " + std::to_string(level));
+}
 
 }  // namespace
 }  // namespace quendle
