@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "play/level_completion.h"
 #include "play/move_letters.h"
 #include "solver/bucket_queue.h"
 #include "solver/dead_position_check.h"
+#include "solver/figure_area.h"
 #include "solver/matching.h"
 #include "solver/position_store.h"
 #include "solver/searches.h"
@@ -29,41 +32,6 @@ int FigureCellOf(const Board& board, int figure) {
     return CellIndex(board.Cursors[figure].Row, board.Cursors[figure].Col);
 }
 
-// The first cell (lowest number) of the area a figure can walk to. Cells are
-// marked with a new number each time, so nothing is cleared between calls.
-class FirstCellFinder {
-public:
-    int operator()(const Board& board, int from) {
-        if (++generation_ == 0) {
-            std::fill(seen_.begin(), seen_.end(), 0);
-            generation_ = 1;
-        }
-        int first = from;
-        queue_.assign(1, from);
-        seen_[from] = generation_;
-        for (std::size_t i = 0; i < queue_.size(); ++i) {
-            const int cell = queue_[i];
-            first = std::min(first, cell);
-            for (int d = 0; d < 4; ++d) {
-                const int row = RowOf(cell) + kDirRow[d], col = ColOf(cell) + kDirCol[d];
-                if (!Board::InGrid(row, col)) continue;
-                const int terrain = board.TerrainGrid[row][col];
-                if (terrain < 0 || terrain >= kWater || board.ObjectGrid[row][col] != kEmpty) continue;
-                const int next = CellIndex(row, col);
-                if (seen_[next] == generation_) continue;
-                seen_[next] = generation_;
-                queue_.push_back(next);
-            }
-        }
-        return first;
-    }
-
-private:
-    std::vector<std::uint32_t> seen_ = std::vector<std::uint32_t>(kCellCount, 0);
-    std::uint32_t generation_ = 0;
-    std::vector<int> queue_;
-};
-
 // Each figure in turn walks to the first cell of the area it can reach, the
 // others standing where they are, so positions that differ only by walks
 // mostly share one key. The same walks are played again when the letters are
@@ -74,12 +42,36 @@ void NormaliseFigures(Board& board, FirstCellFinder& firstCell) {
     board.CurrentCursor = 1;  // which figure is selected costs letters, not pushes
 }
 
+// The area after a push from the one before it, where the push changed a few
+// cells only: a box's two cells, or a turnstile's arm places and the figure's
+// cells. -1 when a walk must tell (a block push, or a change it cannot judge).
+int FirstCellAfterPush(const AreaBeforePush& area, const Board& after, int object, int from,
+                       std::vector<int>& changed) {
+    const int figureCell = FigureCellOf(after, 1);
+    changed.assign({from, figureCell});
+    if (IsBoxCode(object)) {
+        const BoxRecord& box = after.Boxes[object - kBoxBase];
+        changed.push_back(CellIndex(box.Row, box.Col));
+    } else if (IsTurnstileCode(object)) {
+        const TurnstileRecord& t = after.Turnstiles[object - kTurnstileBase];
+        for (int d = 0; d < 4; ++d)
+            if (Board::InGrid(t.Row + kDirRow[d], t.Col + kDirCol[d]))
+                changed.push_back(CellIndex(t.Row + kDirRow[d], t.Col + kDirCol[d]));
+    } else {
+        return -1;
+    }
+    return area.FirstCellAfter(after, changed, figureCell);
+}
+
 // A push that cannot happen is left out before the board is copied; the rules
 // themselves still decide every push that is tried.
-bool BoxPushBlocked(const SearchContext& context, const Board& board, int row, int col) {
+// The pushing figure itself is not in the way: in the search it stands at the
+// first cell of its area, which it leaves to walk to the push.
+bool BoxPushBlocked(const SearchContext& context, const Board& board, int figure, int row, int col) {
     if (!Board::InGrid(row, col)) return true;
     const int terrain = board.TerrainGrid[row][col];
-    return terrain < 0 || terrain >= kWater || board.ObjectGrid[row][col] != kEmpty ||
+    const int object = board.ObjectGrid[row][col];
+    return terrain < 0 || terrain >= kWater || (object != kEmpty && object != kCursorBase + figure) ||
            context.level.Dead(CellIndex(row, col));
 }
 
@@ -147,6 +139,8 @@ SearchOutcome PushSearch(const SearchContext& context, const SearchLimits& limit
     LevelRandom random(1);
     std::vector<int> reached, previous;
     FirstCellFinder firstCell;
+    AreaBeforePush areaBefore;
+    std::vector<int> changed;
     SearchOutcome outcome;
     bool storeFull = false;
     const int figures = context.level.cursorCount;
@@ -203,12 +197,13 @@ SearchOutcome PushSearch(const SearchContext& context, const SearchLimits& limit
         codec.Decode(store.Key(index), work);
         for (int figure = 1; figure <= figures; ++figure) {
             FigureReach(work, codec.FigureCell(store.Key(index), figure), reached, previous);
+            if (figures == 1) areaBefore.Remember(reached);
             for (const int from : reached) {
                 for (int d = 0; d < 4; ++d) {
                     const int row = RowOf(from) + kDirRow[d], col = ColOf(from) + kDirCol[d];
                     const int object = work.ObjectAt(row, col);
                     if (object == kEmpty || IsCursorCode(object)) continue;
-                    if (IsBoxCode(object) && BoxPushBlocked(context, work, row + kDirRow[d], col + kDirCol[d]))
+                    if (IsBoxCode(object) && BoxPushBlocked(context, work, figure, row + kDirRow[d], col + kDirCol[d]))
                         continue;
                     CopyPlayState(work, scratch);
                     PlaceFigure(scratch, figure, from);
@@ -220,7 +215,19 @@ SearchOutcome PushSearch(const SearchContext& context, const SearchLimits& limit
                     if (lost(object, scratch)) continue;
                     const int bound = lowerBound(scratch, key.data());
                     if (bound >= kNoMatch) continue;
-                    NormaliseFigures(scratch, firstCell);
+                    // Most pushes of a lone figure change its area by a cell or two.
+                    const int first =
+                        figures == 1 ? FirstCellAfterPush(areaBefore, scratch, object, from, changed) : -1;
+                    if (first >= 0 && getenv("VERIFY") && firstCell(scratch, FigureCellOf(scratch, 1)) != first) {
+                        fprintf(stderr, "MISMATCH\n");
+                        abort();
+                    }
+                    if (first >= 0) {
+                        PlaceFigure(scratch, figure, first);
+                        scratch.CurrentCursor = 1;
+                    } else {
+                        NormaliseFigures(scratch, firstCell);
+                    }
                     codec.Encode(scratch, key.data());
                     const auto step = static_cast<std::uint32_t>(figure - 1) * kStepsPerFigure +
                                       static_cast<std::uint32_t>(from * 4 + d);

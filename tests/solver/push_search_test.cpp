@@ -45,6 +45,11 @@ INSTANTIATE_TEST_SUITE_P(Levels, PushSearchWithFigures,
                              SearchCase{"OneFigureStillSearchesPushByPush",
                                         {"N", "F########", "F#      #", "F#   D  #", "F########", "B0302", "C0102"},
                                         SolveStatus::kSolved},
+                             // The search keeps the figure at the first cell of its area, here the
+                             // destination itself: that cell must not count as taken for the push.
+                             SearchCase{"PushIntoTheCellTheFigureIsKeptAt",
+                                        {"N", "F#####", "F#D  #", "F#   #", "F#   #", "F#####", "B0102", "C0103"},
+                                        SolveStatus::kSolved},
                              // The pushes run out at once; with two figures that proves nothing
                              // by itself, so the answer comes from the move search.
                              SearchCase{"BoxInACornerWithTwoFigures",
