@@ -163,8 +163,10 @@ SearchOutcome PushSearch(const SearchContext& context, const SearchLimits& limit
         return terrainAware ? terrainBound.Bound(position, positionKey) : context.MatchingBound(positionKey);
     };
 
-    // Lower bound weighted over pushes made: a quick way to a solution, not the shortest.
-    auto priority = [](std::uint32_t pushes, int bound) { return pushes + 3 * static_cast<std::size_t>(bound); };
+    // Lower bound weighted over pushes made: a quick way to a solution, not the
+    // shortest. Weight 2 rather than 3 halves the search of the slowest of
+    // the game's levels (turnstiles) and costs none of the others much.
+    auto priority = [](std::uint32_t pushes, int bound) { return pushes + 2 * static_cast<std::size_t>(bound); };
 
     auto finish = [&](std::uint32_t index) {
         std::vector<std::uint32_t> pushes;
