@@ -2,13 +2,16 @@
 // A quick look at a position for pieces that make it lost for good:
 // boxes on dead squares (no push sequence takes a lone box from there to a
 // destination), frozen boxes off destinations (held on both axes by walls,
-// dead squares and other frozen boxes), and blocks that can never move again
-// while they cover a destination. Water counts as a wall where no block that
-// can still move fits wholly onto it, and so do the cells of frozen blocks.
-// It only answers "lost" when the level can surely no longer be solved; a
-// position it passes may still be lost. The box rules apply when boxes and
-// destinations are equal in number: with spare boxes any box may stay where
-// it is.
+// dead squares and other frozen boxes), boxes off destinations and blocks on
+// destinations that no figure can ever come next to again, and blocks that
+// can never move again while they cover a destination. Water counts as a
+// wall where no block that can still move can be pushed to lie wholly on
+// it; the cells of frozen blocks count as walls, and so do the arms of a
+// turnstile that can never turn again (walls, pyramids or frozen blocks
+// where its arms would sweep or land). It only answers "lost" when the
+// level can surely no longer be solved; a position it passes may still be
+// lost. The box rules apply when boxes and destinations are equal in number:
+// with spare boxes any box may stay where it is.
 
 #include <bitset>
 #include <vector>

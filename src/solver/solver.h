@@ -2,9 +2,9 @@
 // Finds a solution of a level with the game's own move rules, so that every
 // solution it gives replays exactly. It first searches for fewest moves
 // (every letter costs one, all positions kept exactly); when that search
-// cannot finish in its share of time or memory, a level with one figure is
-// searched push by push, which finds longer solutions of bigger levels. Every
-// solution is replayed with the move rules before it is given.
+// cannot finish in its share of time or memory, the level is searched push
+// by push, which finds longer solutions of bigger levels. Every solution is
+// replayed with the move rules before it is given.
 
 #include <atomic>
 #include <cstdint>
