@@ -114,4 +114,22 @@ bool AreaBeforePush::StaysJoinedWithout(const Board& board, int cell, int figure
     return runs <= 1;
 }
 
+int FirstCellAfterPush(const AreaBeforePush& area, const Board& after, int object, int from,
+                       std::vector<int>& changed) {
+    const int figureCell = CellIndex(after.Cursors[1].Row, after.Cursors[1].Col);
+    changed.assign({from, figureCell});
+    if (IsBoxCode(object)) {
+        const BoxRecord& box = after.Boxes[object - kBoxBase];
+        changed.push_back(CellIndex(box.Row, box.Col));
+    } else if (IsTurnstileCode(object)) {
+        const TurnstileRecord& t = after.Turnstiles[object - kTurnstileBase];
+        for (int d = 0; d < 4; ++d)
+            if (Board::InGrid(t.Row + kDirRow[d], t.Col + kDirCol[d]))
+                changed.push_back(CellIndex(t.Row + kDirRow[d], t.Col + kDirCol[d]));
+    } else {
+        return -1;
+    }
+    return area.FirstCellAfter(after, changed, figureCell);
+}
+
 }  // namespace quendle

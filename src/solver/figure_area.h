@@ -47,4 +47,11 @@ private:
     int first_ = 0;
 };
 
+// After figure 1 (the only one) stepped from `from` and pushed `object`: the
+// first cell of its area from `area` before the push, where the push changed
+// a few cells only (a box's two cells, or a turnstile's arm places, and the
+// figure's cells); -1 when a walk must tell (a block push, or a change it
+// cannot judge). `changed` is room for the changed cells.
+int FirstCellAfterPush(const AreaBeforePush& area, const Board& after, int object, int from, std::vector<int>& changed);
+
 }  // namespace quendle

@@ -1,6 +1,4 @@
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "play/level_completion.h"
 #include "play/move_letters.h"
@@ -42,31 +40,10 @@ void NormaliseFigures(Board& board, FirstCellFinder& firstCell) {
     board.CurrentCursor = 1;  // which figure is selected costs letters, not pushes
 }
 
-// The area after a push from the one before it, where the push changed a few
-// cells only: a box's two cells, or a turnstile's arm places and the figure's
-// cells. -1 when a walk must tell (a block push, or a change it cannot judge).
-int FirstCellAfterPush(const AreaBeforePush& area, const Board& after, int object, int from,
-                       std::vector<int>& changed) {
-    const int figureCell = FigureCellOf(after, 1);
-    changed.assign({from, figureCell});
-    if (IsBoxCode(object)) {
-        const BoxRecord& box = after.Boxes[object - kBoxBase];
-        changed.push_back(CellIndex(box.Row, box.Col));
-    } else if (IsTurnstileCode(object)) {
-        const TurnstileRecord& t = after.Turnstiles[object - kTurnstileBase];
-        for (int d = 0; d < 4; ++d)
-            if (Board::InGrid(t.Row + kDirRow[d], t.Col + kDirCol[d]))
-                changed.push_back(CellIndex(t.Row + kDirRow[d], t.Col + kDirCol[d]));
-    } else {
-        return -1;
-    }
-    return area.FirstCellAfter(after, changed, figureCell);
-}
-
 // A push that cannot happen is left out before the board is copied; the rules
-// themselves still decide every push that is tried.
-// The pushing figure itself is not in the way: in the search it stands at the
-// first cell of its area, which it leaves to walk to the push.
+// themselves still decide every push that is tried. The pushing figure is not
+// in the way: in the search it stands at the first cell of its area, which it
+// leaves to walk to the push.
 bool BoxPushBlocked(const SearchContext& context, const Board& board, int figure, int row, int col) {
     if (!Board::InGrid(row, col)) return true;
     const int terrain = board.TerrainGrid[row][col];
@@ -220,10 +197,6 @@ SearchOutcome PushSearch(const SearchContext& context, const SearchLimits& limit
                     // Most pushes of a lone figure change its area by a cell or two.
                     const int first =
                         figures == 1 ? FirstCellAfterPush(areaBefore, scratch, object, from, changed) : -1;
-                    if (first >= 0 && getenv("VERIFY") && firstCell(scratch, FigureCellOf(scratch, 1)) != first) {
-                        fprintf(stderr, "MISMATCH\n");
-                        abort();
-                    }
                     if (first >= 0) {
                         PlaceFigure(scratch, figure, first);
                         scratch.CurrentCursor = 1;
