@@ -13,15 +13,9 @@ namespace quendle {
 inline constexpr int kCellCount = kRows * kCols;
 inline constexpr std::uint16_t kFar = 0xFFFF;  // no destination can be reached
 
-inline int CellIndex(int row, int col) {
-    return row * kCols + col;
-}
-inline int RowOf(int cell) {
-    return cell / kCols;
-}
-inline int ColOf(int cell) {
-    return cell % kCols;
-}
+inline int CellIndex(int row, int col) { return row * kCols + col; }
+inline int RowOf(int cell) { return cell / kCols; }
+inline int ColOf(int cell) { return cell % kCols; }
 
 // Pushes a lone box needs at least from each cell to `destination`, moving
 // only through `open` cells (kCellCount of them) with the figure behind it.
