@@ -5,8 +5,10 @@
 #include "solver/box_table.h"
 #include "solver/bucket_queue.h"
 #include "solver/corral.h"
+#include "solver/goal_room.h"
 #include "solver/matching.h"
 #include "solver/searches.h"
+#include "solver/tunnels.h"
 
 namespace quendle {
 namespace {
@@ -40,6 +42,27 @@ private:
 
 constexpr std::uint32_t kCellBits = 12;  // a step: figure cell * 4 + direction
 constexpr std::uint32_t kStepMask = (1u << kCellBits) - 1;
+// Above the step: how many more pushes follow in the same direction (a
+// tunnel), or with kMacro set, where a longer list of pushes is kept.
+constexpr std::uint32_t kMacro = 1u << 31;
+
+// The pushes of one stored step, in order, added to `steps`.
+void AppendPushes(std::uint32_t step, const std::vector<std::uint32_t>& macros, std::vector<std::uint32_t>& steps) {
+    if ((step & kMacro) != 0) {
+        const std::size_t at = step & ~kMacro;
+        steps.insert(steps.end(), macros.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                     macros.begin() + static_cast<std::ptrdiff_t>(at + 1 + macros[at]));
+        return;
+    }
+    const int d = static_cast<int>(step & 3);
+    int figure = static_cast<int>((step & kStepMask) / 4);
+    for (std::uint32_t more = step >> kCellBits;; --more) {
+        steps.push_back(static_cast<std::uint32_t>(figure * 4 + d));
+        if (more == 0) break;
+        figure = CellIndex(RowOf(figure) + kDirRow[static_cast<std::size_t>(d)],
+                           ColOf(figure) + kDirCol[static_cast<std::size_t>(d)]);
+    }
+}
 
 // pushesFrom[s][cell]: pushes a lone box needs from cell s to cell, which is
 // also how many pulls bring a box from cell back to s.
@@ -71,8 +94,9 @@ std::vector<std::vector<std::uint16_t>> PushesFrom(const BoxLevel& level, const 
 // meets in the other's table joins the two halves into a solution.
 class Frontier {
 public:
+    // Forward, `room` and `tunnels` push boxes on as one move where they can.
     Frontier(const BoxLevel& level, const PositionCoder& coder, const Zobrist& zobrist, bool backward,
-             std::size_t capacity, int weight, bool corrals)
+             std::size_t capacity, int weight, bool corrals, const GoalRoom* room = nullptr, bool tunnels = false)
         : level_(level),
           coder_(coder),
           zobrist_(zobrist),
@@ -83,6 +107,8 @@ public:
           nextWalker_(level),
           corralFinder_(level),
           corrals_(corrals),
+          room_(room),
+          tunnels_(tunnels),
           key_(coder.KeyBytes()) {
         const auto n = static_cast<std::size_t>(level.boxCount);
         cost_.resize(n * n);
@@ -125,6 +151,15 @@ public:
     bool Empty() const { return queue_.Empty(); }
     bool Full() const { return full_; }
     const BoxTable& Table() const { return table_; }
+
+    // Forward pushes from the start to a position of this side, in order.
+    std::vector<std::uint32_t> StepsTo(std::uint32_t index) const {
+        std::vector<std::uint32_t> stored, steps;
+        for (std::uint32_t at = index; table_.Parent(at) != BoxTable::kNone; at = table_.Parent(at))
+            stored.push_back(table_.Step(at));
+        for (auto step = stored.rbegin(); step != stored.rend(); ++step) AppendPushes(*step, macros_, steps);
+        return steps;
+    }
 
     struct Result {
         enum Kind { kNothing, kGoal, kMeeting } kind = kNothing;
@@ -175,17 +210,39 @@ public:
                     figureAfter = from;
                     step = static_cast<std::uint32_t>(behind * 4 + d);
                 }
-                boxes_.Move(level_, from, to);
+                int last = to;  // where the box ends, after a macro further on
+                std::uint32_t made = 1;
+                if (!backward_) {
+                    const std::vector<std::uint32_t>* room =
+                        room_ != nullptr && to == room_->Entrance() ? room_->Pushes(boxes_, from) : nullptr;
+                    if (room != nullptr) {
+                        const std::uint32_t lastPush = room->back();
+                        figureAfter = level_.Next(static_cast<int>(lastPush / 4), static_cast<int>(lastPush % 4));
+                        last = level_.Next(figureAfter, static_cast<int>(lastPush % 4));
+                        made += static_cast<std::uint32_t>(room->size());
+                        const std::uint32_t at = static_cast<std::uint32_t>(macros_.size());
+                        macros_.push_back(made);
+                        macros_.push_back(step);
+                        macros_.insert(macros_.end(), room->begin(), room->end());
+                        step = kMacro | at;
+                    } else if (tunnels_) {
+                        last = TunnelEnd(level_, boxes_, to, d);
+                        for (int cell = to; cell != last; cell = level_.Next(cell, d)) ++made;
+                        figureAfter = level_.Next(last, (d + 2) % 4);
+                        step |= (made - 1) << kCellBits;
+                    }
+                }
+                boxes_.Move(level_, from, last);
                 Result result;
-                if (backward_ || !FreezeDeadlock(level_, boxes_, to)) {
-                    FillRow(i, to);
+                if (backward_ || !FreezeDeadlock(level_, boxes_, last)) {
+                    FillRow(i, last);
                     const int bound = matcher_.MinimumAfter(cost_.data(), n, i);
                     if (bound < kNoMatch)
-                        result = Add(boxesHash ^ zobrist_.Box(from) ^ zobrist_.Box(to), figureAfter, index, step,
-                                     pushes + 1, bound, other);
+                        result = Add(boxesHash ^ zobrist_.Box(from) ^ zobrist_.Box(last), figureAfter, index, step,
+                                     pushes + made, bound, other);
                     FillRow(i, from);
                 }
-                boxes_.Move(level_, to, from);
+                boxes_.Move(level_, last, from);
                 if (result.kind != Result::kNothing) return result;
             }
         }
@@ -249,6 +306,9 @@ private:
     Walker walker_, nextWalker_;
     CorralFinder corralFinder_;
     const bool corrals_;
+    const GoalRoom* room_;
+    const bool tunnels_;
+    std::vector<std::uint32_t> macros_;  // at each macro: its length, then its pushes
     std::vector<std::uint8_t> allowed_;  // directions each box may be pushed in
     BoxGrid boxes_;
     Matcher matcher_;
@@ -259,18 +319,10 @@ private:
     bool full_ = false;
 };
 
-// Forward pushes from the start to a position, in order.
-std::vector<std::uint32_t> StepsTo(const BoxTable& table, std::uint32_t index) {
-    std::vector<std::uint32_t> steps;
-    for (std::uint32_t at = index; table.Parent(at) != BoxTable::kNone; at = table.Parent(at))
-        steps.push_back(table.Step(at) & kStepMask);
-    std::reverse(steps.begin(), steps.end());
-    return steps;
-}
-
 }  // namespace
 
-SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits, int weight, bool corrals) {
+SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits, int weight, bool corrals,
+                        bool macros) {
     const BoxLevel level(context.level);
     const PositionCoder coder(level);
     const Zobrist zobrist(kCellCount);
@@ -291,7 +343,11 @@ SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits
     // a quick answer comes from both sides meeting.
     const bool bothSides = weight > 1;
     const std::size_t capacity = bothSides ? std::max<std::size_t>(limits.maxPositions / 2, 1) : limits.maxPositions;
-    Frontier forward(level, coder, zobrist, false, capacity, weight, corrals);
+    // Macros may skip the only way to a solution, so they serve the quick
+    // search, whose other side still searches every position backward.
+    const bool useMacros = macros && bothSides;
+    const std::optional<GoalRoom> room = useMacros ? GoalRoom::Find(level) : std::nullopt;
+    Frontier forward(level, coder, zobrist, false, capacity, weight, corrals, room ? &*room : nullptr, useMacros);
     Frontier backward(level, coder, zobrist, true, capacity, weight, corrals);
     forward.AddRoots(CellIndex(start.Cursors[1].Row, start.Cursors[1].Col));
     if (bothSides) backward.AddRoots(0);
@@ -304,7 +360,7 @@ SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits
         }
         // A side that has run out of positions without a full table has seen
         // every position reachable from its roots: no solution exists.
-        if ((forward.Empty() && !forward.Full()) || (bothSides && backward.Empty() && !backward.Full())) {
+        if ((forward.Empty() && !forward.Full() && !useMacros) || (bothSides && backward.Empty() && !backward.Full())) {
             outcome.status = SolveStatus::kUnsolvable;
             break;
         }
@@ -317,10 +373,10 @@ SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits
         if (!forward.Empty()) {
             const auto result = forward.Expand(bothSides ? &backward : nullptr);
             if (result.kind == Frontier::Result::kGoal) {
-                steps = StepsTo(forward.Table(), result.here);
+                steps = forward.StepsTo(result.here);
                 solved = true;
             } else if (result.kind == Frontier::Result::kMeeting) {
-                steps = StepsTo(forward.Table(), result.here);
+                steps = forward.StepsTo(result.here);
                 for (std::uint32_t at = result.there; backward.Table().Parent(at) != BoxTable::kNone;
                      at = backward.Table().Parent(at))
                     steps.push_back(backward.Table().Step(at) & kStepMask);
@@ -330,7 +386,7 @@ SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits
         if (!solved && bothSides && !backward.Empty()) {
             const auto result = backward.Expand(&forward);
             if (result.kind == Frontier::Result::kMeeting) {
-                steps = StepsTo(forward.Table(), result.there);
+                steps = forward.StepsTo(result.there);
                 for (std::uint32_t at = result.here; backward.Table().Parent(at) != BoxTable::kNone;
                      at = backward.Table().Parent(at))
                     steps.push_back(backward.Table().Step(at) & kStepMask);

@@ -93,7 +93,7 @@ SolveResult Search(const Board& level, const SolveOptions& options) {
     if (pushSearchPossible) {
         const SearchLimits rest{deadline, options.maxPositions, options.cancel};
         const SolverClock::time_point pushStart = SolverClock::now();
-        outcome = boxesOnly ? BoxSearch(context, rest, kQuickWeight) : PushSearch(context, rest);
+        outcome = boxesOnly ? BoxSearch(context, rest, kQuickWeight, true, true) : PushSearch(context, rest);
         result.positions += outcome.positions;
         if (outcome.status == SolveStatus::kSolved) {
             result.status = SolveStatus::kSolved;
