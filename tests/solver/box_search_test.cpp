@@ -179,6 +179,47 @@ TEST(Matcher, AgreesWithTryingEveryPairingAlsoAfterOneRowChanges) {
     }
 }
 
+// Boxes that each can reach a destination but not all a different one: no
+// dead square and no frozen box shows it, the pairing bound does (it finds
+// no pairing), so the search never stores such a position.
+struct PairingCase {
+    const char* name;
+    std::vector<std::string> level;
+    bool dead;
+};
+
+class BipartiteDeadlocks : public ::testing::TestWithParam<PairingCase> {};
+
+TEST_P(BipartiteDeadlocks, AreFoundByThePairingBound) {
+    const PairingCase& c = GetParam();
+    const Board board = test::Load(c.level);
+    const SolverLevel info(board);
+    const BoxLevel level(info);
+    BoxGrid boxes;
+    boxes.Place(level, BoxCells(board));
+    for (const int cell : BoxCells(board)) ASSERT_FALSE(DeadPush(level, boxes, cell)) << "no simpler check sees it";
+    const SearchContext context(board);
+    std::vector<std::uint8_t> key(context.codec.KeyBytes());
+    context.codec.Encode(board, key.data());
+    EXPECT_EQ(context.MatchingBound(key.data()) >= kNoMatch, c.dead);
+    EXPECT_EQ(BoxSearch(context, Limits(5), 3).status == SolveStatus::kUnsolvable, c.dead);
+}
+
+INSTANTIATE_TEST_SUITE_P(BoxLevel, BipartiteDeadlocks,
+                         ::testing::Values(
+                             // Both boxes can only slide along the top wall, to the one destination there.
+                             PairingCase{"TwoBoxesForOneDestinationAlongAWall",
+                                         {"N", "F#########", "F#   D   #", "F#   D   #", "F#       #", "F#########",
+                                          "B0201", "B0601", "C0403"},
+                                         true},
+                             PairingCase{"OneBoxInTheOpen",
+                                         {"N", "F#########", "F#   D   #", "F#   D   #", "F#       #", "F#########",
+                                          "B0201", "B0602", "C0403"},
+                                         false}),
+                         [](const ::testing::TestParamInfo<PairingCase>& param) {
+                             return std::string(param.param.name);
+                         });
+
 // --- the table ---------------------------------------------------------------
 
 TEST(BoxTable, FindsEqualKeysKeepsCollidingOnesApartAndStopsWhenFull) {
