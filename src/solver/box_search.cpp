@@ -234,7 +234,8 @@ public:
                 }
                 boxes_.Move(level_, from, last);
                 Result result;
-                if (backward_ || !FreezeDeadlock(level_, boxes_, last)) {
+                if (backward_ ||
+                    (!FreezeDeadlock(level_, boxes_, last) && !ShutCellDeadlock(level_, boxes_, last, figureAfter))) {
                     FillRow(i, last);
                     const int bound = matcher_.MinimumAfter(cost_.data(), n, i);
                     if (bound < kNoMatch)
