@@ -135,29 +135,28 @@ TEST_P(ShutCellDeadlocks, AreFoundOnlyWhereTheCellStaysShut) {
     EXPECT_EQ(boxes.at, before) << "the check must leave the boxes as they were";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BoxLevel, ShutCellDeadlocks,
-    ::testing::Values(
-        // The box on column 1 was just pushed west; the corner cell above it
-        // is shut, and both boxes could otherwise slide along their walls.
-        ShutCase{"DiagonalPairRoundACorner",
-                 {"N", "F#######", "F#    D#", "F#     #", "F#     #", "F#D    #", "F#######", "B0201", "B0102",
-                  "C0202"},
-                 true},
-        ShutCase{"BothBoxesOnDestinations",
-                 {"N", "F#######", "F# D   #", "F#D    #", "F#     #", "F#     #", "F#######", "B0201", "B0102",
-                  "C0202"},
-                 false},
-        // A box can still be pushed into the shut destination from the right.
-        ShutCase{"AShutDestinationABoxCanFill",
-                 {"N", "F#######", "F#D    #", "F#     #", "F#     #", "F#D    #", "F#######", "B0201", "B0102",
-                  "C0202"},
-                 false},
-        ShutCase{"TheFigureIsInTheCell",
-                 {"N", "F#######", "F#    D#", "F#     #", "F#     #", "F#D    #", "F#######", "B0201", "B0102",
-                  "C0101"},
-                 false}),
-    [](const ::testing::TestParamInfo<ShutCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(BoxLevel, ShutCellDeadlocks,
+                         ::testing::Values(
+                             // The box on column 1 was just pushed west; the corner cell above it
+                             // is shut, and both boxes could otherwise slide along their walls.
+                             ShutCase{"DiagonalPairRoundACorner",
+                                      {"N", "F#######", "F#    D#", "F#     #", "F#     #", "F#D    #", "F#######",
+                                       "B0201", "B0102", "C0202"},
+                                      true},
+                             ShutCase{"BothBoxesOnDestinations",
+                                      {"N", "F#######", "F# D   #", "F#D    #", "F#     #", "F#     #", "F#######",
+                                       "B0201", "B0102", "C0202"},
+                                      false},
+                             // A box can still be pushed into the shut destination from the right.
+                             ShutCase{"AShutDestinationABoxCanFill",
+                                      {"N", "F#######", "F#D    #", "F#     #", "F#     #", "F#D    #", "F#######",
+                                       "B0201", "B0102", "C0202"},
+                                      false},
+                             ShutCase{"TheFigureIsInTheCell",
+                                      {"N", "F#######", "F#    D#", "F#     #", "F#     #", "F#D    #", "F#######",
+                                       "B0201", "B0102", "C0101"},
+                                      false}),
+                         [](const ::testing::TestParamInfo<ShutCase>& param) { return std::string(param.param.name); });
 
 // --- closed-off areas --------------------------------------------------------
 
