@@ -21,8 +21,10 @@ SearchOutcome PushSearch(const SearchContext& context, const SearchLimits& limit
 // push even where a closed-off area says which pushes must come first.
 // `macros` (with a weight above 1 only) pushes a box on through a tunnel,
 // and from a goal room's entrance to its place in the room, as one move.
+// `threads` (0: the machine's cores) share the work; the answer and the
+// positions stored do not depend on how many there are.
 SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits, int weight, bool corrals = true,
-                        bool macros = false);
+                        bool macros = false, int threads = 1);
 
 // Plays pushes (cell of the figure * 4 + direction) from the start, walking
 // the figure by shortest ways between them, and returns the letters.

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "level/level_collection.h"
 #include "level/xsb_format.h"
 #include "level_fixture.h"
 #include "play/level_completion.h"
@@ -164,6 +165,26 @@ TEST(BoxSearch, MacrosLoseNoMicrobanLevelAndEveryAnswerReplays) {
         ++compared;
     }
     EXPECT_GT(compared, 100);
+}
+
+// --- threads ---------------------------------------------------------------------
+
+// Threads share out each batch of positions; the answer and the positions
+// stored are the same for any number of them.
+TEST(BoxSearch, GivesTheSameAnswerWithOneAndFourThreads) {
+    const LevelCollection microban = ReadCollection(QUENDLE_SHARED_LEVELS "/microban1.xsb");
+    for (const int number : {35, 60, 93, 110, 144}) {
+        const Board board = test::Load(microban.file.lines, number);
+        const SearchContext context(board);
+        for (const int weight : {1, 6}) {
+            const SearchOutcome one = BoxSearch(context, Limits(60, 30'000), weight, true, weight > 1, 1);
+            const SearchOutcome four = BoxSearch(context, Limits(60, 30'000), weight, true, weight > 1, 4);
+            EXPECT_EQ(one.status, four.status) << "Microban " << number << ", weight " << weight;
+            EXPECT_EQ(one.letters, four.letters) << "Microban " << number << ", weight " << weight;
+            EXPECT_EQ(one.positions, four.positions) << "Microban " << number << ", weight " << weight;
+            EXPECT_GT(one.positions, 200u) << "a level too small to show anything";
+        }
+    }
 }
 
 }  // namespace
