@@ -93,7 +93,8 @@ SolveResult Search(const Board& level, const SolveOptions& options) {
     if (pushSearchPossible) {
         const SearchLimits rest{deadline, options.maxPositions, options.cancel};
         const SolverClock::time_point pushStart = SolverClock::now();
-        outcome = boxesOnly ? BoxSearch(context, rest, kQuickWeight, true, true, options.threads) : PushSearch(context, rest);
+        outcome =
+            boxesOnly ? BoxSearch(context, rest, kQuickWeight, true, true, options.threads) : PushSearch(context, rest);
         result.positions += outcome.positions;
         if (outcome.status == SolveStatus::kSolved) {
             result.status = SolveStatus::kSolved;
