@@ -10,6 +10,7 @@ namespace {
 // Rooms bigger than this are left alone: the order's searches grow with the
 // square of the room.
 constexpr std::size_t kLargestRoom = 100;
+constexpr std::size_t kRoomsTried = 4;
 
 struct Candidate {
     int entrance;
@@ -70,7 +71,10 @@ std::vector<Candidate> Candidates(const BoxLevel& level) {
 }  // namespace
 
 std::optional<GoalRoom> GoalRoom::Find(const BoxLevel& level) {
-    for (Candidate& candidate : Candidates(level)) {
+    std::vector<Candidate> candidates = Candidates(level);
+    // Working out an order costs many small searches: a few rooms at most.
+    if (candidates.size() > kRoomsTried) candidates.resize(kRoomsTried);
+    for (Candidate& candidate : candidates) {
         GoalRoom room(level, candidate.entrance, std::move(candidate.inside));
         if (room.FindOrder()) return room;
     }
