@@ -76,11 +76,19 @@ struct FreezeCheck {
     const BoxLevel& level;
     BoxGrid& boxes;
     std::vector<int> frozen;  // boxes found frozen while every caller is frozen too
+    int shut = kNoNeighbour;  // an empty cell taken to be shut in for good
 
     bool Blocks(int cell) const { return level.Wall(cell) || boxes.at[cell] == kWallMark; }
 
     bool BlockedOnAxis(int cell, int d) {
         const int ahead = level.Next(cell, d), behind = level.Next(cell, d + 2);
+        if (shut != kNoNeighbour && (ahead == shut || behind == shut)) {
+            // The figure never stands on the shut cell: the box can only be
+            // pushed into it, from the other side, and not at all when that
+            // would lose the level.
+            const int other = ahead == shut ? behind : ahead;
+            return Blocks(other) || level.Dead(shut) || (boxes.at[other] >= 0 && Frozen(other));
+        }
         if (Blocks(ahead) || Blocks(behind)) return true;
         if (level.Dead(ahead) && level.Dead(behind)) return true;
         if (boxes.at[ahead] >= 0 && Frozen(ahead)) return true;
@@ -109,6 +117,31 @@ bool FreezeDeadlock(const BoxLevel& level, BoxGrid& boxes, int cell) {
     if (!check.Frozen(cell)) return false;
     for (const int frozen : check.frozen)
         if (!level.goal[frozen]) return true;
+    return false;
+}
+
+bool ShutCellDeadlock(const BoxLevel& level, BoxGrid& boxes, int cell, int figure) {
+    for (int d = 0; d < 4; ++d) {
+        const int shut = level.Next(cell, d);
+        if (shut == kNoNeighbour || shut == figure || boxes.at[shut] >= 0) continue;
+        bool closed = true;
+        for (int e = 0; e < 4 && closed; ++e) {
+            const int next = level.Next(shut, e);
+            closed = next == kNoNeighbour || boxes.at[next] >= 0;
+        }
+        if (!closed) continue;
+        FreezeCheck check{level, boxes, {}, shut};
+        bool allFrozen = true;
+        for (int e = 0; e < 4 && allFrozen; ++e) {
+            const int next = level.Next(shut, e);
+            allFrozen = next == kNoNeighbour || check.Frozen(next);
+        }
+        if (!allFrozen) continue;
+        // A destination nothing can reach any more, or a box that never moves off its square.
+        if (level.goal[static_cast<std::size_t>(shut)]) return true;
+        for (const int frozen : check.frozen)
+            if (!level.goal[frozen]) return true;
+    }
     return false;
 }
 

@@ -97,6 +97,13 @@ private:
 // frozen box cannot move along it; frozen on both axes, it never moves.
 bool FreezeDeadlock(const BoxLevel& level, BoxGrid& boxes, int cell);
 
+// Whether the box just pushed onto `cell`, the figure now on `figure`, shut
+// in an empty cell next to it with walls and boxes that can never move again
+// while the cell stays empty (boxes diagonal to each other round a corner,
+// say), and the level is lost: the cell is a destination, or one of those
+// boxes is off a destination.
+bool ShutCellDeadlock(const BoxLevel& level, BoxGrid& boxes, int cell, int figure);
+
 // Whether the push that brought a box onto `pushedTo` lost the level: the
 // box stands on a dead square or froze.
 bool DeadPush(const BoxLevel& level, BoxGrid& boxes, int pushedTo);

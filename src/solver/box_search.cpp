@@ -5,8 +5,11 @@
 #include "solver/box_table.h"
 #include "solver/bucket_queue.h"
 #include "solver/corral.h"
+#include "solver/goal_room.h"
 #include "solver/matching.h"
 #include "solver/searches.h"
+#include "solver/tunnels.h"
+#include "solver/work_pool.h"
 
 namespace quendle {
 namespace {
@@ -40,6 +43,27 @@ private:
 
 constexpr std::uint32_t kCellBits = 12;  // a step: figure cell * 4 + direction
 constexpr std::uint32_t kStepMask = (1u << kCellBits) - 1;
+// Above the step: how many more pushes follow in the same direction (a
+// tunnel), or with kMacro set, where a longer list of pushes is kept.
+constexpr std::uint32_t kMacro = 1u << 31;
+
+// The pushes of one stored step, in order, added to `steps`.
+void AppendPushes(std::uint32_t step, const std::vector<std::uint32_t>& macros, std::vector<std::uint32_t>& steps) {
+    if ((step & kMacro) != 0) {
+        const std::size_t at = step & ~kMacro;
+        steps.insert(steps.end(), macros.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                     macros.begin() + static_cast<std::ptrdiff_t>(at + 1 + macros[at]));
+        return;
+    }
+    const int d = static_cast<int>(step & 3);
+    int figure = static_cast<int>((step & kStepMask) / 4);
+    for (std::uint32_t more = step >> kCellBits;; --more) {
+        steps.push_back(static_cast<std::uint32_t>(figure * 4 + d));
+        if (more == 0) break;
+        figure = CellIndex(RowOf(figure) + kDirRow[static_cast<std::size_t>(d)],
+                           ColOf(figure) + kDirCol[static_cast<std::size_t>(d)]);
+    }
+}
 
 // pushesFrom[s][cell]: pushes a lone box needs from cell s to cell, which is
 // also how many pulls bring a box from cell back to s.
@@ -64,6 +88,41 @@ std::vector<std::vector<std::uint16_t>> PushesFrom(const BoxLevel& level, const 
     return all;
 }
 
+// Positions a side expands at a time, whatever the number of threads: the
+// threads find their successors side by side, then one thread stores them in
+// a fixed order, so that the search's course depends on this number alone.
+constexpr std::size_t kBatch = 16;
+
+// What one thread needs to find the successors of a position.
+struct Expander {
+    Expander(const BoxLevel& level, std::size_t boxCount) : walker(level), nextWalker(level), corrals(level) {
+        cost.resize(boxCount * boxCount);
+    }
+    Walker walker, nextWalker;
+    CorralFinder corrals;
+    BoxGrid boxes;
+    Matcher matcher;
+    std::vector<int> cost, cells;
+    std::vector<std::uint8_t> allowed;
+};
+
+// A successor found by a thread, to be stored later.
+struct Successor {
+    std::uint64_t hash;
+    std::uint32_t step, pushes;
+    int bound;
+    bool solved;
+};
+
+// One position of a batch and what its expansion found: successors in order,
+// their keys one after another, and the pushes of their macros.
+struct BatchItem {
+    std::uint32_t index = 0, pushes = 0;
+    std::vector<Successor> next;
+    std::vector<std::uint8_t> keys;
+    std::vector<std::uint32_t> macros;
+};
+
 // One side of the search. Forward it pushes boxes from the start towards the
 // destinations; backward it pulls them from the destinations towards their
 // starting cells, which undoes pushes: a way found backward is a way forward
@@ -71,21 +130,23 @@ std::vector<std::vector<std::uint16_t>> PushesFrom(const BoxLevel& level, const 
 // meets in the other's table joins the two halves into a solution.
 class Frontier {
 public:
+    // Forward, `room` and `tunnels` push boxes on as one move where they can.
     Frontier(const BoxLevel& level, const PositionCoder& coder, const Zobrist& zobrist, bool backward,
-             std::size_t capacity, int weight, bool corrals)
+             std::size_t capacity, int weight, bool corrals, std::size_t workers, const GoalRoom* room = nullptr,
+             bool tunnels = false)
         : level_(level),
           coder_(coder),
           zobrist_(zobrist),
           backward_(backward),
           weight_(weight),
           table_(coder.KeyBytes(), capacity),
-          walker_(level),
-          nextWalker_(level),
-          corralFinder_(level),
           corrals_(corrals),
-          key_(coder.KeyBytes()) {
+          room_(room),
+          tunnels_(tunnels),
+          items_(kBatch) {
         const auto n = static_cast<std::size_t>(level.boxCount);
-        cost_.resize(n * n);
+        expanders_.reserve(workers);
+        for (std::size_t w = 0; w < workers; ++w) expanders_.emplace_back(level, n);
         if (backward) {
             const Board& start = level.level.start;
             for (int b = 1; b <= level.boxCount; ++b)
@@ -112,12 +173,13 @@ public:
             return;
         }
         std::vector<bool> seen(kCellCount, false);
-        boxes_.Place(level_, level_.level.destinations);
+        Expander& ex = expanders_.front();
+        ex.boxes.Place(level_, level_.level.destinations);
         for (const int cell : level_.openCells) {
-            if (seen[static_cast<std::size_t>(cell)] || boxes_.at[cell] >= 0) continue;
-            walker_.Walk(boxes_, cell);
+            if (seen[static_cast<std::size_t>(cell)] || ex.boxes.at[cell] >= 0) continue;
+            ex.walker.Walk(ex.boxes, cell);
             for (const int other : level_.openCells)
-                if (walker_.Reached(other)) seen[static_cast<std::size_t>(other)] = true;
+                if (ex.walker.Reached(other)) seen[static_cast<std::size_t>(other)] = true;
             AddRoot(level_.level.destinations, cell);
         }
     }
@@ -126,66 +188,41 @@ public:
     bool Full() const { return full_; }
     const BoxTable& Table() const { return table_; }
 
+    // Forward pushes from the start to a position of this side, in order.
+    std::vector<std::uint32_t> StepsTo(std::uint32_t index) const {
+        std::vector<std::uint32_t> stored, steps;
+        for (std::uint32_t at = index; table_.Parent(at) != BoxTable::kNone; at = table_.Parent(at))
+            stored.push_back(table_.Step(at));
+        for (auto step = stored.rbegin(); step != stored.rend(); ++step) AppendPushes(*step, macros_, steps);
+        return steps;
+    }
+
     struct Result {
         enum Kind { kNothing, kGoal, kMeeting } kind = kNothing;
         std::uint32_t here = BoxTable::kNone, there = BoxTable::kNone;
     };
 
-    // Takes the most promising position and adds its successors. With no
+    // Takes the most promising positions and adds their successors. With no
     // other side, a forward search ends at a solved position.
-    Result Expand(const Frontier* other) {
-        const auto n = static_cast<std::size_t>(level_.boxCount);
-        const auto [index, pushes] = queue_.Pop();
-        if (closed_.size() <= index) closed_.resize(table_.Size(), 0);
-        if (closed_[index] != 0 || table_.Cost(index) != pushes) return {};
-        closed_[index] = 1;
-        const int figure = coder_.Decode(table_.Key(index), cells_);
-        boxes_.Place(level_, cells_);
-        if (other == nullptr && boxes_.onGoal == level_.boxCount) return {Result::kGoal, index, BoxTable::kNone};
-        walker_.Walk(boxes_, figure);
-        if (!backward_ && corrals_) {
-            corralFinder_.Restrict(boxes_, walker_, allowed_);
-        } else {
-            allowed_.assign(n, 0x0F);
+    Result Expand(const Frontier* other, WorkPool& pool) {
+        std::size_t count = 0;
+        while (count < kBatch && !queue_.Empty()) {
+            const auto [index, pushes] = queue_.Pop();
+            if (closed_.size() <= index) closed_.resize(table_.Size(), 0);
+            if (closed_[index] != 0 || table_.Cost(index) != pushes) continue;
+            closed_[index] = 1;
+            if (other == nullptr && Solved(index)) return {Result::kGoal, index, BoxTable::kNone};
+            items_[count].index = index;
+            items_[count].pushes = pushes;
+            ++count;
         }
-        for (std::size_t i = 0; i < n; ++i) FillRow(i, boxes_.cells[i]);
-        matcher_.Minimum(cost_.data(), n);  // the base each move's bound repairs
-        const std::uint64_t boxesHash = table_.Hash(index) ^ zobrist_.Figure(figure);
-
-        for (std::size_t i = 0; i < n; ++i) {
-            const int from = boxes_.cells[i];
-            for (int d = 0; d < 4; ++d) {
-                if (((allowed_[i] >> d) & 1) == 0) continue;
-                int to = 0, figureAfter = 0;
-                std::uint32_t step = 0;
-                if (backward_) {
-                    // The figure on the side d pulls: the box follows it one cell.
-                    to = level_.Next(from, d);
-                    if (to == kNoNeighbour || !walker_.Reached(to)) continue;
-                    figureAfter = level_.Next(to, d);
-                    if (figureAfter == kNoNeighbour || boxes_.at[figureAfter] >= 0 ||
-                        dead_[static_cast<std::size_t>(to)])
-                        continue;
-                    step = static_cast<std::uint32_t>(figureAfter * 4 + (d + 2) % 4);
-                } else {
-                    const int behind = level_.Next(from, (d + 2) % 4);
-                    if (behind == kNoNeighbour || !walker_.Reached(behind)) continue;
-                    to = level_.Next(from, d);
-                    if (to == kNoNeighbour || boxes_.at[to] >= 0 || dead_[static_cast<std::size_t>(to)]) continue;
-                    figureAfter = from;
-                    step = static_cast<std::uint32_t>(behind * 4 + d);
-                }
-                boxes_.Move(level_, from, to);
-                Result result;
-                if (backward_ || !FreezeDeadlock(level_, boxes_, to)) {
-                    FillRow(i, to);
-                    const int bound = matcher_.MinimumAfter(cost_.data(), n, i);
-                    if (bound < kNoMatch)
-                        result = Add(boxesHash ^ zobrist_.Box(from) ^ zobrist_.Box(to), figureAfter, index, step,
-                                     pushes + 1, bound, other);
-                    FillRow(i, from);
-                }
-                boxes_.Move(level_, to, from);
+        pool.Run(count, [this](std::size_t item, std::size_t worker) { Generate(items_[item], expanders_[worker]); });
+        const std::size_t keyBytes = coder_.KeyBytes();
+        for (std::size_t item = 0; item < count; ++item) {
+            const BatchItem& batch = items_[item];
+            for (std::size_t k = 0; k < batch.next.size(); ++k) {
+                const Result result =
+                    Store(batch.next[k], batch.keys.data() + k * keyBytes, batch.index, batch.macros, other);
                 if (result.kind != Result::kNothing) return result;
             }
         }
@@ -193,48 +230,154 @@ public:
     }
 
 private:
-    void FillRow(std::size_t row, int cell) {
+    bool Solved(std::uint32_t index) {
+        coder_.Decode(table_.Key(index), cells_);
+        return std::all_of(cells_.begin(), cells_.end(),
+                           [&](int cell) { return level_.goal[static_cast<std::size_t>(cell)]; });
+    }
+
+    void FillRow(std::vector<int>& cost, std::size_t row, int cell) const {
         const auto n = static_cast<std::size_t>(level_.boxCount);
         for (std::size_t j = 0; j < n; ++j) {
             const std::uint16_t d = distance_[j][static_cast<std::size_t>(cell)];
-            cost_[row * n + j] = d == kFar ? kNoMatch : d;
+            cost[row * n + j] = d == kFar ? kNoMatch : d;
+        }
+    }
+
+    // Finds the successors of one position; reads the table, changes nothing
+    // but the item and the expander, so threads may run it side by side.
+    void Generate(BatchItem& item, Expander& ex) const {
+        item.next.clear();
+        item.keys.clear();
+        item.macros.clear();
+        const auto n = static_cast<std::size_t>(level_.boxCount);
+        const std::size_t keyBytes = coder_.KeyBytes();
+        const int figure = coder_.Decode(table_.Key(item.index), ex.cells);
+        BoxGrid& boxes = ex.boxes;
+        boxes.Place(level_, ex.cells);
+        ex.walker.Walk(boxes, figure);
+        if (!backward_ && corrals_) {
+            ex.corrals.Restrict(boxes, ex.walker, ex.allowed);
+        } else {
+            ex.allowed.assign(n, 0x0F);
+        }
+        for (std::size_t i = 0; i < n; ++i) FillRow(ex.cost, i, boxes.cells[i]);
+        ex.matcher.Minimum(ex.cost.data(), n);  // the base each move's bound repairs
+        const std::uint64_t boxesHash = table_.Hash(item.index) ^ zobrist_.Figure(figure);
+
+        for (std::size_t i = 0; i < n; ++i) {
+            const int from = boxes.cells[i];
+            for (int d = 0; d < 4; ++d) {
+                if (((ex.allowed[i] >> d) & 1) == 0) continue;
+                int to = 0, figureAfter = 0;
+                std::uint32_t step = 0;
+                if (backward_) {
+                    // The figure on the side d pulls: the box follows it one cell.
+                    to = level_.Next(from, d);
+                    if (to == kNoNeighbour || !ex.walker.Reached(to)) continue;
+                    figureAfter = level_.Next(to, d);
+                    if (figureAfter == kNoNeighbour || boxes.at[figureAfter] >= 0 ||
+                        dead_[static_cast<std::size_t>(to)])
+                        continue;
+                    step = static_cast<std::uint32_t>(figureAfter * 4 + (d + 2) % 4);
+                } else {
+                    const int behind = level_.Next(from, (d + 2) % 4);
+                    if (behind == kNoNeighbour || !ex.walker.Reached(behind)) continue;
+                    to = level_.Next(from, d);
+                    if (to == kNoNeighbour || boxes.at[to] >= 0 || dead_[static_cast<std::size_t>(to)]) continue;
+                    figureAfter = from;
+                    step = static_cast<std::uint32_t>(behind * 4 + d);
+                }
+                int last = to;  // where the box ends, after a macro further on
+                std::uint32_t made = 1;
+                const std::vector<std::uint32_t>* room =
+                    !backward_ && room_ != nullptr && to == room_->Entrance() ? room_->Pushes(boxes, from) : nullptr;
+                if (room != nullptr) {
+                    const std::uint32_t lastPush = room->back();
+                    figureAfter = level_.Next(static_cast<int>(lastPush / 4), static_cast<int>(lastPush % 4));
+                    last = level_.Next(figureAfter, static_cast<int>(lastPush % 4));
+                    made += static_cast<std::uint32_t>(room->size());
+                } else if (!backward_ && tunnels_) {
+                    last = TunnelEnd(level_, boxes, to, d);
+                    for (int cell = to; cell != last; cell = level_.Next(cell, d)) ++made;
+                    figureAfter = level_.Next(last, (d + 2) % 4);
+                    step |= (made - 1) << kCellBits;
+                }
+                boxes.Move(level_, from, last);
+                if (backward_ ||
+                    (!FreezeDeadlock(level_, boxes, last) && !ShutCellDeadlock(level_, boxes, last, figureAfter))) {
+                    FillRow(ex.cost, i, last);
+                    const int bound = ex.matcher.MinimumAfter(ex.cost.data(), n, i);
+                    if (bound < kNoMatch) {
+                        if (room != nullptr) {
+                            // Kept with the item until stored: its length, then its pushes.
+                            const auto at = static_cast<std::uint32_t>(item.macros.size());
+                            item.macros.push_back(made);
+                            item.macros.push_back(step);
+                            item.macros.insert(item.macros.end(), room->begin(), room->end());
+                            step = kMacro | at;
+                        }
+                        const int normal = ex.nextWalker.Walk(boxes, figureAfter);
+                        item.keys.resize(item.keys.size() + keyBytes);
+                        coder_.Encode(boxes, normal, item.keys.data() + item.keys.size() - keyBytes);
+                        item.next.push_back(
+                            {boxesHash ^ zobrist_.Box(from) ^ zobrist_.Box(last) ^ zobrist_.Figure(normal), step,
+                             item.pushes + made, bound, boxes.onGoal == level_.boxCount});
+                    }
+                    FillRow(ex.cost, i, from);
+                }
+                boxes.Move(level_, last, from);
+            }
         }
     }
 
     void AddRoot(const std::vector<int>& cells, int figureCell) {
         const auto n = static_cast<std::size_t>(level_.boxCount);
-        boxes_.Place(level_, cells);
-        for (std::size_t i = 0; i < n; ++i) FillRow(i, boxes_.cells[i]);
-        const int bound = matcher_.Minimum(cost_.data(), n);
+        Expander& ex = expanders_.front();
+        ex.boxes.Place(level_, cells);
+        for (std::size_t i = 0; i < n; ++i) FillRow(ex.cost, i, ex.boxes.cells[i]);
+        const int bound = ex.matcher.Minimum(ex.cost.data(), n);
         if (bound >= kNoMatch) return;
-        std::uint64_t hash = 0;
-        for (const int cell : boxes_.cells) hash ^= zobrist_.Box(cell);
-        Add(hash, figureCell, BoxTable::kNone, 0, 0, bound, nullptr);
+        const int figure = ex.nextWalker.Walk(ex.boxes, figureCell);
+        std::uint64_t hash = zobrist_.Figure(figure);
+        for (const int cell : ex.boxes.cells) hash ^= zobrist_.Box(cell);
+        std::vector<std::uint8_t> key(coder_.KeyBytes());
+        coder_.Encode(ex.boxes, figure, key.data());
+        Store({hash, 0, 0, bound, false}, key.data(), BoxTable::kNone, {}, nullptr);
     }
 
-    // Stores the position of boxes_ with the figure at figureCell.
-    Result Add(std::uint64_t boxesHash, int figureCell, std::uint32_t parent, std::uint32_t step, std::uint32_t pushes,
-               int bound, const Frontier* other) {
-        const int figure = nextWalker_.Walk(boxes_, figureCell);
-        const std::uint64_t hash = boxesHash ^ zobrist_.Figure(figure);
-        coder_.Encode(boxes_, figure, key_.data());
-        const auto found = table_.Insert(hash, key_.data(), parent, step, pushes);
+    // Stores a successor of `parent`; `macros` holds the pushes of its macro.
+    Result Store(const Successor& next, const std::uint8_t* key, std::uint32_t parent,
+                 const std::vector<std::uint32_t>& macros, const Frontier* other) {
+        std::uint32_t step = next.step;
+        if ((step & kMacro) != 0) {
+            const std::size_t at = step & ~kMacro;
+            step = kMacro | static_cast<std::uint32_t>(macros_.size());
+            macros_.insert(macros_.end(), macros.begin() + static_cast<std::ptrdiff_t>(at),
+                           macros.begin() + static_cast<std::ptrdiff_t>(at + 1 + macros[at]));
+        }
+        const auto found = table_.Insert(next.hash, key, parent, step, next.pushes);
         if (found.index == BoxTable::kNone) {
             full_ = true;
             return {};
         }
         if (!found.inserted) {
+            if (next.pushes >= table_.Cost(found.index)) return {};
             const bool open = found.index >= closed_.size() || closed_[found.index] == 0;
-            if (pushes >= table_.Cost(found.index) || !open) return {};
-            table_.Reach(found.index, parent, step, pushes);
+            // The fewest pushes need a position found again by a shorter way
+            // to be expanded again, even if a batch took it already.
+            if (!open && weight_ > 1) return {};
+            if (!open) closed_[found.index] = 0;
+            table_.Reach(found.index, parent, step, next.pushes);
         }
         if (other != nullptr) {
-            const std::uint32_t there = other->table_.Find(hash, key_.data());
+            const std::uint32_t there = other->table_.Find(next.hash, key);
             if (there != BoxTable::kNone) return {Result::kMeeting, found.index, there};
-        } else if (!backward_ && weight_ > 1 && boxes_.onGoal == level_.boxCount) {
+        } else if (!backward_ && weight_ > 1 && next.solved) {
             return {Result::kGoal, found.index, BoxTable::kNone};
         }
-        queue_.Push(pushes + static_cast<std::size_t>(weight_) * static_cast<std::size_t>(bound), found.index, pushes);
+        queue_.Push(next.pushes + static_cast<std::size_t>(weight_) * static_cast<std::size_t>(next.bound), found.index,
+                    next.pushes);
         return {};
     }
 
@@ -246,31 +389,22 @@ private:
     BoxTable table_;
     BucketQueue queue_;
     std::vector<std::uint8_t> closed_;
-    Walker walker_, nextWalker_;
-    CorralFinder corralFinder_;
     const bool corrals_;
-    std::vector<std::uint8_t> allowed_;  // directions each box may be pushed in
-    BoxGrid boxes_;
-    Matcher matcher_;
-    std::vector<int> cost_, cells_, startCells_;
-    std::vector<std::uint8_t> key_;
+    const GoalRoom* room_;
+    const bool tunnels_;
+    std::vector<std::uint32_t> macros_;  // at each macro: its length, then its pushes
+    std::vector<Expander> expanders_;    // one for each thread
+    std::vector<BatchItem> items_;
+    std::vector<int> cells_, startCells_;
     std::vector<std::vector<std::uint16_t>> distance_;
     std::vector<bool> dead_;  // a box there can reach no cell it must reach
     bool full_ = false;
 };
 
-// Forward pushes from the start to a position, in order.
-std::vector<std::uint32_t> StepsTo(const BoxTable& table, std::uint32_t index) {
-    std::vector<std::uint32_t> steps;
-    for (std::uint32_t at = index; table.Parent(at) != BoxTable::kNone; at = table.Parent(at))
-        steps.push_back(table.Step(at) & kStepMask);
-    std::reverse(steps.begin(), steps.end());
-    return steps;
-}
-
 }  // namespace
 
-SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits, int weight, bool corrals) {
+SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits, int weight, bool corrals, bool macros,
+                        int threads) {
     const BoxLevel level(context.level);
     const PositionCoder coder(level);
     const Zobrist zobrist(kCellCount);
@@ -291,20 +425,26 @@ SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits
     // a quick answer comes from both sides meeting.
     const bool bothSides = weight > 1;
     const std::size_t capacity = bothSides ? std::max<std::size_t>(limits.maxPositions / 2, 1) : limits.maxPositions;
-    Frontier forward(level, coder, zobrist, false, capacity, weight, corrals);
-    Frontier backward(level, coder, zobrist, true, capacity, weight, corrals);
+    // Macros may skip the only way to a solution, so they serve the quick
+    // search, whose other side still searches every position backward.
+    const bool useMacros = macros && bothSides;
+    const std::optional<GoalRoom> room = useMacros ? GoalRoom::Find(level) : std::nullopt;
+    WorkPool pool(threads);
+    Frontier forward(level, coder, zobrist, false, capacity, weight, corrals, pool.Workers(), room ? &*room : nullptr,
+                     useMacros);
+    Frontier backward(level, coder, zobrist, true, capacity, weight, corrals, pool.Workers());
     forward.AddRoots(CellIndex(start.Cursors[1].Row, start.Cursors[1].Col));
     if (bothSides) backward.AddRoots(0);
     auto positions = [&] { return forward.Table().Size() + (bothSides ? backward.Table().Size() : 0); };
 
     for (std::uint64_t round = 0;; ++round) {
-        if ((round & 63) == 0 && limits.Expired() != SolveStatus::kSolved) {
+        if ((round & 3) == 0 && limits.Expired() != SolveStatus::kSolved) {
             outcome.status = limits.Expired();
             break;
         }
         // A side that has run out of positions without a full table has seen
         // every position reachable from its roots: no solution exists.
-        if ((forward.Empty() && !forward.Full()) || (bothSides && backward.Empty() && !backward.Full())) {
+        if ((forward.Empty() && !forward.Full() && !useMacros) || (bothSides && backward.Empty() && !backward.Full())) {
             outcome.status = SolveStatus::kUnsolvable;
             break;
         }
@@ -315,12 +455,12 @@ SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits
         std::vector<std::uint32_t> steps;
         bool solved = false;
         if (!forward.Empty()) {
-            const auto result = forward.Expand(bothSides ? &backward : nullptr);
+            const auto result = forward.Expand(bothSides ? &backward : nullptr, pool);
             if (result.kind == Frontier::Result::kGoal) {
-                steps = StepsTo(forward.Table(), result.here);
+                steps = forward.StepsTo(result.here);
                 solved = true;
             } else if (result.kind == Frontier::Result::kMeeting) {
-                steps = StepsTo(forward.Table(), result.here);
+                steps = forward.StepsTo(result.here);
                 for (std::uint32_t at = result.there; backward.Table().Parent(at) != BoxTable::kNone;
                      at = backward.Table().Parent(at))
                     steps.push_back(backward.Table().Step(at) & kStepMask);
@@ -328,9 +468,9 @@ SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits
             }
         }
         if (!solved && bothSides && !backward.Empty()) {
-            const auto result = backward.Expand(&forward);
+            const auto result = backward.Expand(&forward, pool);
             if (result.kind == Frontier::Result::kMeeting) {
-                steps = StepsTo(forward.Table(), result.there);
+                steps = forward.StepsTo(result.there);
                 for (std::uint32_t at = result.here; backward.Table().Parent(at) != BoxTable::kNone;
                      at = backward.Table().Parent(at))
                     steps.push_back(backward.Table().Step(at) & kStepMask);

@@ -20,7 +20,12 @@ SearchOutcome PushSearch(const SearchContext& context, const SearchLimits& limit
 // the fewest pushes (pushOptimal is then set); a higher weight finds some
 // solution much sooner, searching from both ends. `corrals` off tries every
 // push even where a closed-off area says which pushes must come first.
-SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits, int weight, bool corrals = true);
+// `macros` (with a weight above 1 only) pushes a box on through a tunnel,
+// and from a goal room's entrance to its place in the room, as one move.
+// `threads` (0: the machine's cores) share the work; the answer and the
+// positions stored do not depend on how many there are.
+SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits, int weight, bool corrals = true,
+                        bool macros = false, int threads = 1);
 
 // Plays pushes (cell of the figure * 4 + direction) from the start, walking
 // the figure by shortest ways between them, and returns the letters.

@@ -88,7 +88,8 @@ SolveResult Search(const Board& level, const SolveOptions& options) {
     }
     const SearchLimits rest{deadline, options.maxPositions, options.cancel};
     const SolverClock::time_point pushStart = SolverClock::now();
-    outcome = boxesOnly ? BoxSearch(context, rest, kQuickWeight) : PushSearch(context, rest);
+    outcome = boxesOnly ? BoxSearch(context, rest, kQuickWeight, true, true, options.threads)
+                        : PushSearch(context, rest);
     result.positions += outcome.positions;
     if (outcome.status == SolveStatus::kSolved) {
         result.status = SolveStatus::kSolved;
@@ -100,7 +101,7 @@ SolveResult Search(const Board& level, const SolveOptions& options) {
                 std::max<SolverClock::duration>(SolverClock::now() - pushStart, std::chrono::milliseconds(300));
             const SearchLimits improve{std::min(deadline, SolverClock::now() + 3 * spent), options.maxPositions,
                                        options.cancel};
-            const SearchOutcome better = BoxSearch(context, improve, 1);
+            const SearchOutcome better = BoxSearch(context, improve, 1, true, false, options.threads);
             result.positions += better.positions;
             if (better.status == SolveStatus::kSolved && PlaySolution(level, better.letters).solves) {
                 result.letters = better.letters;

@@ -24,6 +24,9 @@ struct SolveOptions {
     // fewest pushes (levels of boxes only). The hint wants an answer at once
     // and may turn it off.
     bool improve = true;
+    // Threads the push search of levels of boxes only shares its work among
+    // (0: the machine's cores). The answer does not depend on it.
+    int threads = 0;
 };
 
 enum class SolveStatus {

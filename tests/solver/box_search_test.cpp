@@ -9,6 +9,7 @@
 #include <random>
 #include <sstream>
 
+#include "level/level_collection.h"
 #include "level_fixture.h"
 #include "play/level_completion.h"
 #include "play/move_letters.h"
@@ -111,6 +112,52 @@ INSTANTIATE_TEST_SUITE_P(
                    false}),
     [](const ::testing::TestParamInfo<FreezeCase>& param) { return std::string(param.param.name); });
 
+// A cell shut in by walls and by boxes diagonal to each other: the figure
+// never gets in, so the boxes can only be pushed into it.
+struct ShutCase {
+    const char* name;
+    std::vector<std::string> level;
+    bool dead;
+};
+
+class ShutCellDeadlocks : public ::testing::TestWithParam<ShutCase> {};
+
+TEST_P(ShutCellDeadlocks, AreFoundOnlyWhereTheCellStaysShut) {
+    const ShutCase& c = GetParam();
+    const SolverLevel info(test::Load(c.level));
+    const BoxLevel level(info);
+    BoxGrid boxes;
+    boxes.Place(level, BoxCells(info.start));
+    const int pushed = CellIndex(2, 1), figure = CellIndex(info.start.Cursors[1].Row, info.start.Cursors[1].Col);
+    const std::vector<int> before = boxes.at;
+    EXPECT_FALSE(DeadPush(level, boxes, pushed)) << "a check that does not know the shut cell sees nothing";
+    EXPECT_EQ(ShutCellDeadlock(level, boxes, pushed, figure), c.dead);
+    EXPECT_EQ(boxes.at, before) << "the check must leave the boxes as they were";
+}
+
+INSTANTIATE_TEST_SUITE_P(BoxLevel, ShutCellDeadlocks,
+                         ::testing::Values(
+                             // The box on column 1 was just pushed west; the corner cell above it
+                             // is shut, and both boxes could otherwise slide along their walls.
+                             ShutCase{"DiagonalPairRoundACorner",
+                                      {"N", "F#######", "F#    D#", "F#     #", "F#     #", "F#D    #", "F#######",
+                                       "B0201", "B0102", "C0202"},
+                                      true},
+                             ShutCase{"BothBoxesOnDestinations",
+                                      {"N", "F#######", "F# D   #", "F#D    #", "F#     #", "F#     #", "F#######",
+                                       "B0201", "B0102", "C0202"},
+                                      false},
+                             // A box can still be pushed into the shut destination from the right.
+                             ShutCase{"AShutDestinationABoxCanFill",
+                                      {"N", "F#######", "F#D    #", "F#     #", "F#     #", "F#D    #", "F#######",
+                                       "B0201", "B0102", "C0202"},
+                                      false},
+                             ShutCase{"TheFigureIsInTheCell",
+                                      {"N", "F#######", "F#    D#", "F#     #", "F#     #", "F#D    #", "F#######",
+                                       "B0201", "B0102", "C0101"},
+                                      false}),
+                         [](const ::testing::TestParamInfo<ShutCase>& param) { return std::string(param.param.name); });
+
 // --- closed-off areas --------------------------------------------------------
 
 TEST(CorralFinder, OnlyTheDoorwayPushComesFirstWhenItOpensTheOnlyWayIn) {
@@ -178,6 +225,47 @@ TEST(Matcher, AgreesWithTryingEveryPairingAlsoAfterOneRowChanges) {
         }
     }
 }
+
+// Boxes that each can reach a destination but not all a different one: no
+// dead square and no frozen box shows it, the pairing bound does (it finds
+// no pairing), so the search never stores such a position.
+struct PairingCase {
+    const char* name;
+    std::vector<std::string> level;
+    bool dead;
+};
+
+class BipartiteDeadlocks : public ::testing::TestWithParam<PairingCase> {};
+
+TEST_P(BipartiteDeadlocks, AreFoundByThePairingBound) {
+    const PairingCase& c = GetParam();
+    const Board board = test::Load(c.level);
+    const SolverLevel info(board);
+    const BoxLevel level(info);
+    BoxGrid boxes;
+    boxes.Place(level, BoxCells(board));
+    for (const int cell : BoxCells(board)) ASSERT_FALSE(DeadPush(level, boxes, cell)) << "no simpler check sees it";
+    const SearchContext context(board);
+    std::vector<std::uint8_t> key(context.codec.KeyBytes());
+    context.codec.Encode(board, key.data());
+    EXPECT_EQ(context.MatchingBound(key.data()) >= kNoMatch, c.dead);
+    EXPECT_EQ(BoxSearch(context, Limits(5), 3).status == SolveStatus::kUnsolvable, c.dead);
+}
+
+INSTANTIATE_TEST_SUITE_P(BoxLevel, BipartiteDeadlocks,
+                         ::testing::Values(
+                             // Both boxes can only slide along the top wall, to the one destination there.
+                             PairingCase{"TwoBoxesForOneDestinationAlongAWall",
+                                         {"N", "F#########", "F#   D   #", "F#   D   #", "F#       #", "F#########",
+                                          "B0201", "B0601", "C0403"},
+                                         true},
+                             PairingCase{"OneBoxInTheOpen",
+                                         {"N", "F#########", "F#   D   #", "F#   D   #", "F#       #", "F#########",
+                                          "B0201", "B0602", "C0403"},
+                                         false}),
+                         [](const ::testing::TestParamInfo<PairingCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 // --- the table ---------------------------------------------------------------
 
@@ -263,6 +351,9 @@ void ExpectNothingPrunedAlong(const KnownLevel& known) {
         for (std::size_t i = 0; i < after.size(); ++i)
             if (after[i] != before[i]) pushedTo = after[i];
         ASSERT_FALSE(DeadPush(level, boxes, pushedTo)) << known.name << ": taken for dead after push " << pushes;
+        const int figure = CellIndex(board.Cursors[1].Row, board.Cursors[1].Col);
+        ASSERT_FALSE(ShutCellDeadlock(level, boxes, pushedTo, figure))
+            << known.name << ": a shut cell taken for dead after push " << pushes;
         for (std::size_t i = 0; i < n; ++i)
             for (std::size_t j = 0; j < n; ++j) {
                 const std::uint16_t d = info.pushesTo[j][static_cast<std::size_t>(after[i])];
@@ -316,6 +407,22 @@ TEST(BoxLevel, NoMicrobanSolutionMeetsAPrunedPosition) {
         ++checked;
     }
     EXPECT_GT(checked, 50) << checked;
+}
+
+// The solutions kept beside the tests cover the levels that search leaves out.
+TEST(BoxLevel, NoStoredMicrobanSolutionMeetsAPrunedPosition) {
+    const LevelCollection microban = ReadCollection(QUENDLE_SHARED_LEVELS "/microban1.xsb");
+    std::ifstream solutions(QUENDLE_FIXTURES_DIR "/microban1-solutions.txt");
+    ASSERT_TRUE(solutions) << "no stored solutions";
+    int level = 0, checked = 0;
+    std::string letters;
+    while (solutions >> level >> letters) {
+        const Board board = test::Load(microban.file.lines, level);
+        if (!BoxLevel::Fits(board)) continue;
+        ExpectNothingPrunedAlong({"Microban " + std::to_string(level), board, letters});
+        ++checked;
+    }
+    EXPECT_GT(checked, 100);
 }
 
 // --- the search ----------------------------------------------------------------

@@ -68,6 +68,9 @@ TEST_F(SolverCommands, SolveFailsWithAMessage) {
     EXPECT_NE(full.err.find("gave up: the search reached its limit of 40 positions"), std::string::npos) << full.err;
 
     EXPECT_EQ(RunTool({"solve", Path("levels.txt"), "2", "--seconds", "soon"}).status, 2);
+    const auto threads = RunTool({"solve", Path("levels.txt"), "2", "--threads", "-1"});
+    EXPECT_EQ(threads.status, 2);
+    EXPECT_NE(threads.err.find("--threads must be 0 (every core) to 256"), std::string::npos) << threads.err;
 }
 
 const char kXsb[] =

@@ -32,7 +32,7 @@ constexpr Command kCommands[] = {
     {"verify", "FILE                every stored solution solves its level", quendle::tool::Verify},
     {"render", "FILE LEVEL OUT.png [--size WxH] [--background N] [--pictures DIR]\n"
                "                        the level as the play field shows it, as a picture", quendle::tool::Render},
-    {"solve", "FILE LEVEL [--seconds S] [--max-positions N]\n"
+    {"solve", "FILE LEVEL [--seconds S] [--max-positions N] [--threads N]\n"
               "                        a solution as move letters, then its moves, pushes and the search effort",
      quendle::tool::SolveLevel},
     {"report", "FILE [--seconds S] [--max-positions N]\n"

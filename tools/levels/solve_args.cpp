@@ -20,6 +20,10 @@ SolveArgs ParseSolveArgs(const Args& args, SolveOptions defaults) {
             const int positions = ParseInt(args[++i], "--max-positions");
             if (positions < 1) throw UsageError{"--max-positions must be at least 1"};
             parsed.options.maxPositions = static_cast<std::size_t>(positions);
+        } else if (args[i] == "--threads" && i + 1 < args.size()) {
+            const int threads = ParseInt(args[++i], "--threads");
+            if (threads < 0 || threads > 256) throw UsageError{"--threads must be 0 (every core) to 256"};
+            parsed.options.threads = threads;
         } else {
             parsed.positional.push_back(args[i]);
         }

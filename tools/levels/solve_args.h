@@ -1,6 +1,7 @@
 #pragma once
-// The solver's options on the command line (--seconds S, --max-positions N),
-// shared by the commands that run it; every other argument is kept in order.
+// The solver's options on the command line (--seconds S, --max-positions N,
+// --threads N), shared by the commands that run it; every other argument is
+// kept in order.
 
 #include <string>
 #include <vector>

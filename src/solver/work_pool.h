@@ -1,0 +1,49 @@
+#pragma once
+// A few threads that share out the items of one batch of work and wait for
+// the next. The caller's own thread works too, so one thread means no helper
+// at all. Which thread takes which item is left to chance: callers keep each
+// item's results apart and use them in item order, so that nothing but the
+// time depends on the number of threads.
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace quendle {
+
+class WorkPool {
+public:
+    // threads <= 0: as many as the machine has cores.
+    explicit WorkPool(int threads);
+    ~WorkPool();
+    WorkPool(const WorkPool&) = delete;
+    WorkPool& operator=(const WorkPool&) = delete;
+
+    std::size_t Workers() const { return helpers_.size() + 1; }
+
+    using Job = std::function<void(std::size_t item, std::size_t worker)>;
+    // Calls job(item, worker) once for every item below count, worker being
+    // below Workers() and never the same for two calls at once; returns when
+    // every call has returned.
+    void Run(std::size_t count, const Job& job);
+
+private:
+    void Help(std::size_t worker);
+    void Work(std::size_t worker);
+
+    std::vector<std::thread> helpers_;
+    std::mutex mutex_;
+    std::condition_variable wake_, finished_;
+    const Job* job_ = nullptr;
+    std::size_t count_ = 0;
+    std::atomic<std::size_t> next_{0};
+    std::size_t busy_ = 0;
+    std::uint64_t round_ = 0;
+    bool stop_ = false;
+};
+
+}  // namespace quendle
