@@ -20,6 +20,19 @@ constexpr int kChannels = 2;
 constexpr int kBufferSamples = 1024;  // about 23 ms: a step's sound starts with its first frame
 constexpr int kWaveChannel = 0;       // every effect on one channel, so the next cuts off the last
 
+// A wave in the device's format. The mixer converts into a buffer sized for
+// the conversion's widest step, several times the result for the game's 8-bit
+// 11 kHz waves; the chunk keeps only what the samples need.
+Mix_Chunk* DecodeWave(std::span<const std::uint8_t> bytes) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (source == nullptr) return nullptr;
+    Mix_Chunk* wave = Mix_LoadWAV_RW(source, 1);
+    if (wave != nullptr && wave->allocated != 0 && wave->alen > 0) {
+        if (void* fitted = SDL_realloc(wave->abuf, wave->alen)) wave->abuf = static_cast<Uint8*>(fitted);
+    }
+    return wave;
+}
+
 }  // namespace
 
 std::filesystem::path FindSoundFont() {
@@ -104,9 +117,7 @@ bool SdlAudioDevice::Wake() {
     if (!resting_ || !OpenMixer()) return false;
     for (int slot = 0; slot < kSlots; ++slot) {
         const std::vector<std::uint8_t>& bytes = waveBytes_[static_cast<std::size_t>(slot)];
-        if (bytes.empty()) continue;
-        SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        if (source != nullptr) waves_[slot] = Mix_LoadWAV_RW(source, 1);
+        if (!bytes.empty()) waves_[slot] = DecodeWave(bytes);
     }
     if (soundFont_) Mix_SetSoundFonts(fontFile_.c_str());
     return true;
@@ -123,9 +134,7 @@ bool SdlAudioDevice::LoadWave(int slot, std::span<const std::uint8_t> bytes) {
         waves_[slot] = nullptr;
     }
     if (bytes.empty()) return false;
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (source == nullptr) return false;
-    waves_[slot] = Mix_LoadWAV_RW(source, 1);
+    waves_[slot] = DecodeWave(bytes);
     return waves_[slot] != nullptr;
 }
 
