@@ -33,6 +33,20 @@ Mix_Chunk* DecodeWave(std::span<const std::uint8_t> bytes) {
     return wave;
 }
 
+// Whether the bytes hold a wave the mixer can read, checked without
+// converting it.
+bool IsPlayableWave(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty()) return false;
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (source == nullptr) return false;
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV_RW(source, 1, &spec, &samples, &length) == nullptr) return false;
+    SDL_FreeWAV(samples);
+    return length > 0;
+}
+
 }  // namespace
 
 std::filesystem::path FindSoundFont() {
@@ -115,10 +129,6 @@ void SdlAudioDevice::Rest() {
 bool SdlAudioDevice::Wake() {
     if (open_) return true;
     if (!resting_ || !OpenMixer()) return false;
-    for (int slot = 0; slot < kSlots; ++slot) {
-        const std::vector<std::uint8_t>& bytes = waveBytes_[static_cast<std::size_t>(slot)];
-        if (!bytes.empty()) waves_[slot] = DecodeWave(bytes);
-    }
     if (soundFont_) Mix_SetSoundFonts(fontFile_.c_str());
     return true;
 }
@@ -126,20 +136,25 @@ bool SdlAudioDevice::Wake() {
 bool SdlAudioDevice::LoadWave(int slot, std::span<const std::uint8_t> bytes) {
     if (slot < 0 || slot >= kSlots) return false;
     if (!open_ && !resting_) return true;  // nothing to decode for: silence is all there is
-    waveBytes_[static_cast<std::size_t>(slot)].assign(bytes.begin(), bytes.end());
-    if (!open_) return !bytes.empty();  // decoded when the mixer opens again
     if (waves_[slot] != nullptr) {
         Mix_HaltChannel(kWaveChannel);
         Mix_FreeChunk(waves_[slot]);
         waves_[slot] = nullptr;
     }
-    if (bytes.empty()) return false;
-    waves_[slot] = DecodeWave(bytes);
-    return waves_[slot] != nullptr;
+    std::vector<std::uint8_t>& kept = waveBytes_[static_cast<std::size_t>(slot)];
+    kept.assign(bytes.begin(), bytes.end());
+    if (IsPlayableWave(kept)) return true;
+    kept.clear();
+    return false;
 }
 
 void SdlAudioDevice::PlayWave(int slot) {
-    if (!Wake() || slot < 0 || slot >= kSlots || waves_[slot] == nullptr) return;
+    if (!Wake() || slot < 0 || slot >= kSlots) return;
+    // Decoded on its first play: a wave in the device's format is several
+    // times its file, and some sound only when a level is solved.
+    const std::vector<std::uint8_t>& bytes = waveBytes_[static_cast<std::size_t>(slot)];
+    if (waves_[slot] == nullptr && !bytes.empty()) waves_[slot] = DecodeWave(bytes);
+    if (waves_[slot] == nullptr) return;
     // A refused play (the mixer busy or out of channels) just stays silent.
     Mix_PlayChannel(kWaveChannel, waves_[slot], 0);
 }
