@@ -187,10 +187,12 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
         dialog->SetNameCheck([this](const QString& typed) { return AcceptGameName(typed); });
         return dialog;
     });
-    loadFilm_ = MadeOnFirstUse<TLoadFilmDlg>([this] { return new TLoadFilmDlg(pictures_, settings_.LanguageIndex, this); });
-    loadGame_ = MadeOnFirstUse<TLoadGameDlg>([this] { return new TLoadGameDlg(pictures_, settings_.LanguageIndex, this); });
-    collectionsDlg_ =
-        MadeOnFirstUse<TCollectionsDlg>([this] { return new TCollectionsDlg(pictures_, settings_.LanguageIndex, this); });
+    loadFilm_ =
+        MadeOnFirstUse<TLoadFilmDlg>([this] { return new TLoadFilmDlg(pictures_, settings_.LanguageIndex, this); });
+    loadGame_ =
+        MadeOnFirstUse<TLoadGameDlg>([this] { return new TLoadGameDlg(pictures_, settings_.LanguageIndex, this); });
+    collectionsDlg_ = MadeOnFirstUse<TCollectionsDlg>(
+        [this] { return new TCollectionsDlg(pictures_, settings_.LanguageIndex, this); });
     hints_ = new HintControl(box_, *game_, [this] { return settings_.LanguageIndex; }, this);
     connect(hints_, &HintControl::SolutionReady, this, [this](const std::string& letters) {
         // Played as a film from the level's start through the player's moves.
