@@ -20,6 +20,33 @@ constexpr int kChannels = 2;
 constexpr int kBufferSamples = 1024;  // about 23 ms: a step's sound starts with its first frame
 constexpr int kWaveChannel = 0;       // every effect on one channel, so the next cuts off the last
 
+// A wave in the device's format. The mixer converts into a buffer sized for
+// the conversion's widest step, several times the result for the game's 8-bit
+// 11 kHz waves; the chunk keeps only what the samples need.
+Mix_Chunk* DecodeWave(std::span<const std::uint8_t> bytes) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (source == nullptr) return nullptr;
+    Mix_Chunk* wave = Mix_LoadWAV_RW(source, 1);
+    if (wave != nullptr && wave->allocated != 0 && wave->alen > 0) {
+        if (void* fitted = SDL_realloc(wave->abuf, wave->alen)) wave->abuf = static_cast<Uint8*>(fitted);
+    }
+    return wave;
+}
+
+// Whether the bytes hold a wave the mixer can read, checked without
+// converting it.
+bool IsPlayableWave(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty()) return false;
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (source == nullptr) return false;
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV_RW(source, 1, &spec, &samples, &length) == nullptr) return false;
+    SDL_FreeWAV(samples);
+    return length > 0;
+}
+
 }  // namespace
 
 std::filesystem::path FindSoundFont() {
@@ -102,12 +129,6 @@ void SdlAudioDevice::Rest() {
 bool SdlAudioDevice::Wake() {
     if (open_) return true;
     if (!resting_ || !OpenMixer()) return false;
-    for (int slot = 0; slot < kSlots; ++slot) {
-        const std::vector<std::uint8_t>& bytes = waveBytes_[static_cast<std::size_t>(slot)];
-        if (bytes.empty()) continue;
-        SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        if (source != nullptr) waves_[slot] = Mix_LoadWAV_RW(source, 1);
-    }
     if (soundFont_) Mix_SetSoundFonts(fontFile_.c_str());
     return true;
 }
@@ -115,22 +136,25 @@ bool SdlAudioDevice::Wake() {
 bool SdlAudioDevice::LoadWave(int slot, std::span<const std::uint8_t> bytes) {
     if (slot < 0 || slot >= kSlots) return false;
     if (!open_ && !resting_) return true;  // nothing to decode for: silence is all there is
-    waveBytes_[static_cast<std::size_t>(slot)].assign(bytes.begin(), bytes.end());
-    if (!open_) return !bytes.empty();  // decoded when the mixer opens again
     if (waves_[slot] != nullptr) {
         Mix_HaltChannel(kWaveChannel);
         Mix_FreeChunk(waves_[slot]);
         waves_[slot] = nullptr;
     }
-    if (bytes.empty()) return false;
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (source == nullptr) return false;
-    waves_[slot] = Mix_LoadWAV_RW(source, 1);
-    return waves_[slot] != nullptr;
+    std::vector<std::uint8_t>& kept = waveBytes_[static_cast<std::size_t>(slot)];
+    kept.assign(bytes.begin(), bytes.end());
+    if (IsPlayableWave(kept)) return true;
+    kept.clear();
+    return false;
 }
 
 void SdlAudioDevice::PlayWave(int slot) {
-    if (!Wake() || slot < 0 || slot >= kSlots || waves_[slot] == nullptr) return;
+    if (!Wake() || slot < 0 || slot >= kSlots) return;
+    // Decoded on its first play: a wave in the device's format is several
+    // times its file, and some sound only when a level is solved.
+    const std::vector<std::uint8_t>& bytes = waveBytes_[static_cast<std::size_t>(slot)];
+    if (waves_[slot] == nullptr && !bytes.empty()) waves_[slot] = DecodeWave(bytes);
+    if (waves_[slot] == nullptr) return;
     // A refused play (the mixer busy or out of channels) just stays silent.
     Mix_PlayChannel(kWaveChannel, waves_[slot], 0);
 }

@@ -58,7 +58,7 @@ private:
     std::filesystem::path fontFile_;
     std::string problem_;
     std::array<Mix_Chunk*, kSlots> waves_{};
-    std::array<std::vector<std::uint8_t>, kSlots> waveBytes_;  // decoded again after a rest
+    std::array<std::vector<std::uint8_t>, kSlots> waveBytes_;  // decoded on first play, again after a rest
     Mix_Music* music_ = nullptr;
 };
 

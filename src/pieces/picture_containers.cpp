@@ -1,5 +1,7 @@
 #include "pieces/picture_containers.h"
 
+#include <QImageReader>
+#include <cstdio>
 #include <utility>
 
 namespace quendle {
@@ -22,32 +24,44 @@ std::filesystem::path PictureContainer::FileOf(int i) const {
 }
 
 void PictureContainer::Load(const std::filesystem::path& programFolder) {
-    std::vector<QImage> pictures;
+    std::vector<QString> files;
     for (int i = 0; i < static_cast<int>(expected_.size()); ++i) {
         const std::filesystem::path file = programFolder / FileOf(i);
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file, ec))
             throw PictureError("Missing picture file '" + file.string() + "'");
-        QImage picture;
-        if (!picture.load(QString::fromStdString(file.string())))
-            throw PictureError("Cannot read the picture file '" + file.string() + "'");
-        if (picture.size() != expected_[i])
-            throw PictureError("The picture file '" + file.string() + "' is " +
-                               SizeText(picture.size()) + " pixels, expected " +
+        const QString name = QString::fromStdString(file.string());
+        QImageReader reader(name);
+        const QSize size = reader.canRead() ? reader.size() : QSize();
+        if (!size.isValid()) throw PictureError("Cannot read the picture file '" + file.string() + "'");
+        if (size != expected_[i])
+            throw PictureError("The picture file '" + file.string() + "' is " + SizeText(size) + " pixels, expected " +
                                SizeText(expected_[i]));
-        pictures.push_back(AsRgb32(picture));
+        files.push_back(name);
     }
-    bmps = std::move(pictures);
+    pictures_.assign(files.size(), QImage());
+    files_ = std::move(files);
 }
 
 void PictureContainer::Install(std::vector<QImage> pictures) {
     for (QImage& picture : pictures) picture = AsRgb32(picture);
-    bmps = std::move(pictures);
+    pictures_ = std::move(pictures);
+    files_.clear();
 }
 
 const QImage& PictureContainer::Picture(int i) const {
     static const QImage none;
-    return i >= 0 && i < Count() ? bmps[i] : none;
+    if (i < 0 || i >= Count()) return none;
+    const auto at = static_cast<std::size_t>(i);
+    if (at < files_.size() && !files_[at].isEmpty()) {
+        QImage picture;
+        if (picture.load(files_[at]) && picture.size() == expected_[at])
+            pictures_[at] = AsRgb32(picture);
+        else
+            std::fprintf(stderr, "Cannot read the picture file '%s'\n", qPrintable(files_[at]));
+        files_[at].clear();
+    }
+    return pictures_[at];
 }
 
 TChestData::TChestData()

@@ -1,10 +1,13 @@
 #pragma once
 // The texture pictures the piece sprites are cut from. Each container is
-// loaded once at program start, before the main window, and lives for the
-// whole run; tests install small pictures of their own instead.
+// checked once at program start, before the main window, and lives for the
+// whole run; a picture is decoded the first time a sprite asks for it (a level
+// uses one pyramid texture of six, most levels neither water nor blocks).
+// Tests install small pictures of their own instead.
 
 #include <QImage>
 #include <QSize>
+#include <QString>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -18,24 +21,25 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// One ordered picture list `bmps`, every picture held as 32-bit RGB.
+// One ordered picture list, every picture held as 32-bit RGB. Used from the
+// window's thread only (decoding on first use changes the list).
 class PictureContainer {
 public:
-    // Reads `pictures/<stem>0.png`, `<stem>1.png`, ... from the program folder
-    // and checks each against its expected size. Throws PictureError naming the
-    // file; on failure the pictures held before stay.
+    // Finds `pictures/<stem>0.png`, `<stem>1.png`, ... in the program folder
+    // and checks each file's header against its expected size; the pixels are
+    // decoded when first asked for. Throws PictureError naming the file; on
+    // failure the pictures held before stay.
     void Load(const std::filesystem::path& programFolder);
     // Replaces the pictures (any sizes); used by tests and tools.
     void Install(std::vector<QImage> pictures);
 
-    int Count() const { return static_cast<int>(bmps.size()); }
-    // Picture i, or a null picture when there is none.
+    int Count() const { return static_cast<int>(pictures_.size()); }
+    // Picture i, or a null picture when there is none (or its file has gone
+    // bad since the check: told once on the terminal).
     const QImage& Picture(int i) const;
     // The file of picture i relative to the program folder.
     std::filesystem::path FileOf(int i) const;
     const std::vector<QSize>& ExpectedSizes() const { return expected_; }
-
-    std::vector<QImage> bmps;
 
 protected:
     PictureContainer(std::string stem, std::vector<QSize> expected)
@@ -44,6 +48,8 @@ protected:
 private:
     std::string stem_;
     std::vector<QSize> expected_;
+    mutable std::vector<QImage> pictures_;  // decoded so far
+    mutable std::vector<QString> files_;    // per picture: still to decode, or empty
 };
 
 // Crate woods and the destination mark: 0 light wood along x, 1 along y

@@ -170,19 +170,29 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
         RepaintBoard();
     });
 
-    yesNo_ = new TYesNoDlg(pictures_, settings_.LanguageIndex, this);
-    optionDlg_ = new TOptionDlg(pictures_, settings_, *musicSwitch_, this);
-    connect(optionDlg_, &TOptionDlg::LanguageChanged, this, [this] {
-        ApplyHints();
-        UpdateCaption();
+    // The dialogs are made when first opened.
+    yesNo_ = MadeOnFirstUse<TYesNoDlg>([this] { return new TYesNoDlg(pictures_, settings_.LanguageIndex, this); });
+    optionDlg_ = MadeOnFirstUse<TOptionDlg>([this] {
+        auto* dialog = new TOptionDlg(pictures_, settings_, *musicSwitch_, this);
+        connect(dialog, &TOptionDlg::LanguageChanged, this, [this] {
+            ApplyHints();
+            UpdateCaption();
+        });
+        connect(dialog, &TOptionDlg::BackgroundChanged, this, &TMainForm::BackgroundChanged);
+        return dialog;
     });
-    connect(optionDlg_, &TOptionDlg::BackgroundChanged, this, &TMainForm::BackgroundChanged);
     help_ = std::make_unique<HelpDisplay>(QDir(programFolder).filePath("qndl.qch"), HelpDisplay::DefaultCollectionFile());
-    saveGame_ = new TSaveGameDlg(pictures_, settings_.LanguageIndex, this);
-    saveGame_->SetNameCheck([this](const QString& typed) { return AcceptGameName(typed); });
-    loadFilm_ = new TLoadFilmDlg(pictures_, settings_.LanguageIndex, this);
-    loadGame_ = new TLoadGameDlg(pictures_, settings_.LanguageIndex, this);
-    collectionsDlg_ = new TCollectionsDlg(pictures_, settings_.LanguageIndex, this);
+    saveGame_ = MadeOnFirstUse<TSaveGameDlg>([this] {
+        auto* dialog = new TSaveGameDlg(pictures_, settings_.LanguageIndex, this);
+        dialog->SetNameCheck([this](const QString& typed) { return AcceptGameName(typed); });
+        return dialog;
+    });
+    loadFilm_ =
+        MadeOnFirstUse<TLoadFilmDlg>([this] { return new TLoadFilmDlg(pictures_, settings_.LanguageIndex, this); });
+    loadGame_ =
+        MadeOnFirstUse<TLoadGameDlg>([this] { return new TLoadGameDlg(pictures_, settings_.LanguageIndex, this); });
+    collectionsDlg_ = MadeOnFirstUse<TCollectionsDlg>(
+        [this] { return new TCollectionsDlg(pictures_, settings_.LanguageIndex, this); });
     hints_ = new HintControl(box_, *game_, [this] { return settings_.LanguageIndex; }, this);
     connect(hints_, &HintControl::SolutionReady, this, [this](const std::string& letters) {
         // Played as a film from the level's start through the player's moves.
@@ -380,7 +390,7 @@ void TMainForm::InfoBtnClick() { TInfoDlg(pictures_, settings_.LanguageIndex, th
 
 void TMainForm::SetMusic(std::unique_ptr<MusicSwitch> music) {
     musicSwitch_ = std::move(music);
-    optionDlg_->SetMusic(*musicSwitch_);
+    if (optionDlg_.Made()) optionDlg_->SetMusic(*musicSwitch_);
 }
 
 void TMainForm::OptionBtnClick() {

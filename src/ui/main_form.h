@@ -17,6 +17,7 @@
 #include "store/settings.h"
 #include "ui/dialog_pictures.h"
 #include "ui/full_screen_switch.h"
+#include "ui/made_on_first_use.h"
 #include "ui/move_animator.h"
 #include "ui/music_switch.h"
 
@@ -160,7 +161,7 @@ private:
     QString saveFolder_;  // games and films: the player's, or the open collection's
     QString saveRoot_;    // the player's games and films
     int ownLevelCount_ = 0;
-    TCollectionsDlg* collectionsDlg_ = nullptr;
+    MadeOnFirstUse<TCollectionsDlg> collectionsDlg_;
     bool LeaveLevelsInPlay();
     void RememberRecentCollection(const QString& file);
     QString collectionTitle_;
@@ -179,13 +180,13 @@ private:
     ToolBar* tools_;
     PlayFieldWidget* box_;
     StatusLine* status_;
-    TYesNoDlg* yesNo_;
+    MadeOnFirstUse<TYesNoDlg> yesNo_;
     std::unique_ptr<MusicSwitch> musicSwitch_ = std::make_unique<NoMusic>();
-    TOptionDlg* optionDlg_;
+    MadeOnFirstUse<TOptionDlg> optionDlg_;
     std::unique_ptr<HelpDisplay> help_;
-    TSaveGameDlg* saveGame_;
-    TLoadGameDlg* loadGame_;
-    TLoadFilmDlg* loadFilm_;
+    MadeOnFirstUse<TSaveGameDlg> saveGame_;
+    MadeOnFirstUse<TLoadGameDlg> loadGame_;
+    MadeOnFirstUse<TLoadFilmDlg> loadFilm_;
     FilmReplay replay_;
     bool saveConfirmed_ = false;     // the last save dialog ended with OK
     bool namingNewGame_ = false;     // the save dialog names a new game

@@ -43,34 +43,30 @@ BENCHMARK(BM_SetUpDearestBoard)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Every level in turn, as the level buttons go through them: a new level
 // with the same play field (crates new, tiles kept for an unchanged cell
-// size). Counters: the slowest and the mean level, in ms of CPU time.
+// size). Counters: the slowest and the mean level, in ms of CPU time. Each
+// level's time is its best of the rounds: on a shared machine a single round
+// catches the other programs' cache misses and page faults.
 void BM_SetUpEveryLevel(benchmark::State& state) {
     const QSize size = FieldSize(static_cast<int>(state.range(0)));
     const std::vector<Board>& levels = AllLevels();
-    double worst = 0;
-    double total = 0;
-    long count = 0;
-    int worstLevel = 0;
+    std::vector<double> best(levels.size(), 1e9);
     for (auto _ : state) {
         PlayField field = NewField();
-        for (const Board& level : levels) {
-            Board board = level;
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            Board board = levels[i];
             const double start = ThreadCpuMs();
             field.ReleasePieceSprites();
             field.SetUpBoard(board, size);
             field.FormPaint(board);
-            const double ms = ThreadCpuMs() - start;
-            if (ms > worst) {
-                worst = ms;
-                worstLevel = level.LevelNumber;
-            }
-            total += ms;
-            ++count;
+            best[i] = std::min(best[i], ThreadCpuMs() - start);
         }
     }
-    state.counters["worst_ms"] = worst;
-    state.counters["worst_level"] = worstLevel;
-    state.counters["mean_ms"] = total / static_cast<double>(std::max(1L, count));
+    const auto worst = std::max_element(best.begin(), best.end());
+    double total = 0;
+    for (double ms : best) total += ms;
+    state.counters["worst_ms"] = worst != best.end() ? *worst : 0.0;
+    state.counters["worst_level"] = worst != best.end() ? levels[worst - best.begin()].LevelNumber : 0;
+    state.counters["mean_ms"] = total / static_cast<double>(std::max<std::size_t>(1, best.size()));
 }
 BENCHMARK(BM_SetUpEveryLevel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 

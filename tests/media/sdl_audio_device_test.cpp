@@ -128,6 +128,19 @@ TEST_F(DiskAudioTest, ZeroStopsTheSoundPlaying) {
     EXPECT_LT(Peak(samples, static_cast<std::size_t>(0.4 * 44100 * 2)), kSilent);
 }
 
+// Waves are decoded when first played; bytes that are no wave are refused
+// when they are given, and their slot stays silent.
+TEST_F(DiskAudioTest, BytesThatAreNoWaveAreRefusedAndTheirSlotStaysSilent) {
+    Open();
+    const std::vector<std::uint8_t> noWave = {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V', 'E', 'x', 'y'};
+    EXPECT_FALSE(device_->LoadWave(2, noWave));
+    EXPECT_FALSE(device_->LoadWave(3, {}));
+    const std::uintmax_t start = Written();
+    device_->PlayWave(2);
+    device_->PlayWave(3);
+    EXPECT_LT(Peak(Record(start, 0.3)), kSilent);
+}
+
 TEST_F(DiskAudioTest, RestingClosesTheMixerOnlyInSilenceAndTheNextSoundReopensIt) {
     Open(true);
     sounds_->PlaySound(1, true);  // 2.3 s

@@ -74,6 +74,19 @@ TEST_F(PictureFolder, APictureOfTheWrongSizeIsRefused) {
     }
 }
 
+// The start checks only the files' headers; a file that goes bad afterwards
+// leaves that one picture empty instead of ending the game.
+TEST_F(PictureFolder, APictureThatCannotBeDecodedLaterIsEmptyAndTheOthersStay) {
+    Write(TPyraData::Instance());
+    TPyraData::Instance().Load(folder);
+    const fs::path file = folder / "pictures" / "pyra1.png";
+    fs::resize_file(file, 40);  // the header stays, the pixels are gone
+    EXPECT_TRUE(TPyraData::Instance().Picture(1).isNull());
+    EXPECT_TRUE(TPyraData::Instance().Picture(1).isNull());
+    EXPECT_EQ(TPyraData::Instance().Picture(2).pixel(0, 0), qRgb(2, 2, 3));
+    EXPECT_EQ(TPyraData::Instance().Count(), 6);
+}
+
 TEST_F(PictureFolder, AnUnreadablePictureIsNamed) {
     Write(TChestData::Instance());
     {

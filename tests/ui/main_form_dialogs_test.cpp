@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QScrollBar>
@@ -120,6 +121,19 @@ TEST_F(MainFormDialogsTest, LanguageChangeShowsAtOnceInHintsCaptionAndTitle) {
         QTest::keyClick(&dialog, Qt::Key_N);
     });
     form->close();
+}
+
+// Start-up builds no dialog; each is made when first opened and then kept.
+TEST_F(MainFormDialogsTest, DialogsAreMadeWhenFirstOpenedAndKept) {
+    auto form = Open(0);
+    EXPECT_TRUE(form->findChildren<QDialog*>().isEmpty());
+    for (int round = 0; round < 2; ++round) {
+        OnNextDialog<TOptionDlg>([](TOptionDlg& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); });
+        form->Tools().OptionBtn->click();
+    }
+    EXPECT_EQ(form->findChildren<TOptionDlg*>().size(), 1);
+    EXPECT_TRUE(form->findChildren<TYesNoDlg*>().isEmpty());
+    EXPECT_TRUE(form->findChildren<TSaveGameDlg*>().isEmpty());
 }
 
 TEST_F(MainFormDialogsTest, OptionsOpenCentredOverTheWindowWithTheCurrentSettings) {
