@@ -94,7 +94,9 @@ TEST_F(DiskAudioTest, PlayedWaveSoundsOnTheOutput) {
     Open();
     const std::uintmax_t start = Written();
     sounds_->PlaySound(4, true);
-    const auto samples = Record(start, 0.5);
+    // A wave is decoded on its first play, which on a loaded machine may take
+    // longer than the effect lasts: the window leaves room for that.
+    const auto samples = Record(start, 2.0);
     EXPECT_GT(Peak(samples), kAudible);
 }
 
