@@ -93,6 +93,11 @@ std::vector<std::vector<std::uint16_t>> PushesFrom(const BoxLevel& level, const 
 // a fixed order, so that the search's course depends on this number alone.
 constexpr std::size_t kBatch = 16;
 
+// The quick search pulls this many batches backward for each batch it pushes
+// forward: pulling from the destinations packs goal rooms that pushing
+// forward reaches late. Measured on Sasquatch I, 3 solves more than 1 or 2.
+constexpr std::uint64_t kPullsPerPush = 3;
+
 // What one thread needs to find the successors of a position.
 struct Expander {
     Expander(const BoxLevel& level, std::size_t boxCount) : walker(level), nextWalker(level), corrals(level) {
@@ -454,7 +459,8 @@ SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits
         }
         std::vector<std::uint32_t> steps;
         bool solved = false;
-        if (!forward.Empty()) {
+        const bool pushTurn = !bothSides || backward.Empty() || round % kPullsPerPush == 0;
+        if (!forward.Empty() && pushTurn) {
             const auto result = forward.Expand(bothSides ? &backward : nullptr, pool);
             if (result.kind == Frontier::Result::kGoal) {
                 steps = forward.StepsTo(result.here);

@@ -503,9 +503,13 @@ TEST(BoxSearch, StopsAtItsPositionLimit) {
     const Board board = test::Load({"N", "F##########", "F#        #", "F# D    D #", "F#        #", "F#   D    #",
                                     "F#        #", "F##########", "B0302", "B0603", "B0404", "C0101"});
     const SearchContext context(board);
-    const SearchOutcome outcome = BoxSearch(context, Limits(5, 20), 1);
-    EXPECT_EQ(outcome.status, SolveStatus::kOutOfMemory);
-    EXPECT_LE(outcome.positions, 20u);
+    // Weight 1 searches forward alone; a higher weight from both ends, taking
+    // turns unevenly, and must still stop when both tables are full.
+    for (const int weight : {1, 6}) {
+        const SearchOutcome outcome = BoxSearch(context, Limits(5, 8), weight);
+        EXPECT_EQ(outcome.status, SolveStatus::kOutOfMemory) << "weight " << weight;
+        EXPECT_LE(outcome.positions, 8u) << "weight " << weight;
+    }
 }
 
 TEST(BoxLevel, FitsOnlyLevelsOfBoxesAndOneFigure) {
