@@ -9,6 +9,7 @@
 #include <random>
 #include <sstream>
 
+#include "box_search_support.h"
 #include "level/level_collection.h"
 #include "level_fixture.h"
 #include "play/level_completion.h"
@@ -21,20 +22,13 @@
 #include "solver/searches.h"
 #include "solver/solution_stats.h"
 #include "solver/solver.h"
-#include "level/xsb_format.h"
 
 namespace quendle {
 namespace {
 
-std::vector<int> BoxCells(const Board& board) {
-    std::vector<int> cells;
-    for (int n = 1; n <= board.BoxCount; ++n) cells.push_back(CellIndex(board.Boxes[n].Row, board.Boxes[n].Col));
-    return cells;
-}
-
-SearchLimits Limits(double seconds, std::size_t positions = 2'000'000) {
-    return {SolverClock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000)), positions, nullptr};
-}
+using test::BoxCells;
+using test::Limits;
+using test::MicrobanLevels;
 
 // --- freeze deadlocks --------------------------------------------------------
 
@@ -320,11 +314,6 @@ std::vector<std::string> ReadLines(const std::filesystem::path& path) {
     return lines;
 }
 
-std::filesystem::path SharedLevels() {
-    const char* dir = std::getenv("QUENDLE_SHARED_LEVELS");
-    return dir != nullptr ? dir : QUENDLE_SHARED_LEVELS;
-}
-
 // Plays the solution and checks, after every push, that the position is not
 // taken for dead and that the bound does not exceed the pushes still to come.
 void ExpectNothingPrunedAlong(const KnownLevel& known) {
@@ -385,25 +374,15 @@ TEST(BoxLevel, NoStoredSolutionOfTheGameMeetsAPrunedPosition) {
 // within a fixed number of positions (not of seconds: the machine's load must
 // not change what is checked).
 TEST(BoxLevel, NoMicrobanSolutionMeetsAPrunedPosition) {
-    const auto path = SharedLevels() / "microban1.xsb";
-    if (!std::filesystem::exists(path)) GTEST_SKIP() << "Microban I is not in " << SharedLevels();
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
+    const auto levels = MicrobanLevels();
+    if (levels.empty()) GTEST_SKIP() << "Microban I is not in " << test::SharedLevels();
     int checked = 0;
-    for (const XsbLevel& xsb : ParseXsb(text.str())) {
-        std::vector<std::string> plain;
-        try {
-            plain = XsbToPlain(xsb);
-        } catch (const std::exception&) {
-            continue;  // does not fit the board; the import skips it too
-        }
-        const Board board = test::Load(plain);
+    for (const auto& [title, board] : levels) {
         if (!BoxLevel::Fits(board)) continue;
         const SearchContext context(board);
         const SearchOutcome found = PushSearch(context, Limits(60, 8'000));
         if (found.status != SolveStatus::kSolved) continue;
-        ExpectNothingPrunedAlong({xsb.title, board, found.letters});
+        ExpectNothingPrunedAlong({title, board, found.letters});
         ++checked;
     }
     EXPECT_GT(checked, 50) << checked;
@@ -434,14 +413,10 @@ std::vector<std::uint8_t> StartKey(const SearchContext& context) {
 }
 
 TEST(BoxSearch, FewestPushesWithWeightOneAndNeverFewerWithMore) {
-    const auto path = SharedLevels() / "microban1.xsb";
-    if (!std::filesystem::exists(path)) GTEST_SKIP() << "Microban I is not in " << SharedLevels();
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto levels = ParseXsb(text.str());
+    const auto levels = MicrobanLevels();
+    if (levels.empty()) GTEST_SKIP() << "Microban I is not in " << test::SharedLevels();
     for (std::size_t i = 0; i < 12 && i < levels.size(); ++i) {
-        const Board board = test::Load(XsbToPlain(levels[i]));
+        const Board& board = levels[i].board;
         const SearchContext context(board);
         const SearchOutcome best = BoxSearch(context, Limits(5), 1);
         ASSERT_EQ(best.status, SolveStatus::kSolved) << levels[i].title;
@@ -464,21 +439,11 @@ TEST(BoxSearch, FewestPushesWithWeightOneAndNeverFewerWithMore) {
 // Restricting pushes to a closed-off area must keep every solution's length:
 // the restricted and the full search agree on the fewest pushes.
 TEST(BoxSearch, ClosedOffAreasKeepTheFewestPushes) {
-    const auto path = SharedLevels() / "microban1.xsb";
-    if (!std::filesystem::exists(path)) GTEST_SKIP() << "Microban I is not in " << SharedLevels();
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto levels = ParseXsb(text.str());
+    const auto levels = MicrobanLevels();
+    if (levels.empty()) GTEST_SKIP() << "Microban I is not in " << test::SharedLevels();
     int compared = 0;
     for (std::size_t i = 0; i < 60 && i < levels.size(); ++i) {
-        std::vector<std::string> plain;
-        try {
-            plain = XsbToPlain(levels[i]);
-        } catch (const std::exception&) {
-            continue;
-        }
-        const Board board = test::Load(plain);
+        const Board& board = levels[i].board;
         const SearchContext context(board);
         const SearchOutcome full = BoxSearch(context, Limits(1, 300'000), 1, false);
         if (full.status != SolveStatus::kSolved) continue;

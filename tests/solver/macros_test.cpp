@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
+#include "box_search_support.h"
 #include "level/level_collection.h"
-#include "level/xsb_format.h"
 #include "level_fixture.h"
 #include "play/level_completion.h"
 #include "solver/box_level.h"
@@ -18,18 +14,11 @@
 namespace quendle {
 namespace {
 
-std::vector<int> BoxCells(const Board& board) {
-    std::vector<int> cells;
-    for (int n = 1; n <= board.BoxCount; ++n) cells.push_back(CellIndex(board.Boxes[n].Row, board.Boxes[n].Col));
-    return cells;
-}
+using test::BoxCells;
+using test::Limits;
 
 std::uint32_t Push(int row, int col, int d) {
     return static_cast<std::uint32_t>(CellIndex(row, col) * 4 + d);
-}
-
-SearchLimits Limits(double seconds, std::size_t positions) {
-    return {SolverClock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000)), positions, nullptr};
 }
 
 // --- tunnels -------------------------------------------------------------------
@@ -140,28 +129,18 @@ TEST(BoxSearch, MacrosFillAGoalRoomAndTheAnswerReplays) {
 // fixed number of positions, not of seconds), every answer replays, and the
 // same search gives the same answer.
 TEST(BoxSearch, MacrosLoseNoMicrobanLevelAndEveryAnswerReplays) {
-    const std::filesystem::path path = QUENDLE_SHARED_LEVELS "/microban1.xsb";
-    if (!std::filesystem::exists(path)) GTEST_SKIP() << path << " is missing";
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
+    const auto levels = test::MicrobanLevels();
+    if (levels.empty()) GTEST_SKIP() << "Microban I is not in " << test::SharedLevels();
     int compared = 0;
-    for (const XsbLevel& xsb : ParseXsb(text.str())) {
-        std::vector<std::string> plain;
-        try {
-            plain = XsbToPlain(xsb);
-        } catch (const std::exception&) {
-            continue;
-        }
-        const Board board = test::Load(plain);
+    for (const auto& [title, board] : levels) {
         if (!BoxLevel::Fits(board)) continue;
         const SearchContext context(board);
         const SearchOutcome plainSearch = BoxSearch(context, Limits(60, 40'000), 6, true, false);
         if (plainSearch.status != SolveStatus::kSolved) continue;
         const SearchOutcome withMacros = BoxSearch(context, Limits(60, 200'000), 6, true, true);
-        ASSERT_EQ(withMacros.status, SolveStatus::kSolved) << xsb.title;
-        EXPECT_TRUE(PlaySolution(board, withMacros.letters).solves) << xsb.title;
-        EXPECT_EQ(BoxSearch(context, Limits(60, 200'000), 6, true, true).letters, withMacros.letters) << xsb.title;
+        ASSERT_EQ(withMacros.status, SolveStatus::kSolved) << title;
+        EXPECT_TRUE(PlaySolution(board, withMacros.letters).solves) << title;
+        EXPECT_EQ(BoxSearch(context, Limits(60, 200'000), 6, true, true).letters, withMacros.letters) << title;
         ++compared;
     }
     EXPECT_GT(compared, 100);
