@@ -4,6 +4,7 @@
 
 #include "level/message_text.h"
 #include "level/safe_file.h"
+#include "level/utf8.h"
 
 namespace quendle {
 namespace {
@@ -14,35 +15,9 @@ constexpr std::string_view kExtension = ".qns";
 
 // Decodes one UTF-8 character at `i`; false for a malformed sequence.
 bool NextCodePoint(std::string_view text, std::size_t& i, char32_t& out) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    std::size_t length = 0;
-    char32_t value = 0;
-    if (lead < 0x80) {
-        length = 1;
-        value = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        value = lead & 0x1Fu;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        value = lead & 0x0Fu;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        value = lead & 0x07u;
-    } else {
-        return false;
-    }
-    if (i + length > text.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) return false;
-        value = (value << 6) | (byte(i + k) & 0x3Fu);
-    }
-    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (value < kSmallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return false;
+    const std::size_t length = DecodeUtf8(text, i, out);
     i += length;
-    out = value;
-    return true;
+    return length != 0;
 }
 
 bool IsControl(char32_t c) {
