@@ -3,7 +3,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
 
 #include "ui/dialog_panel.h"
 #include "ui/dialog_pictures.h"
@@ -19,18 +18,9 @@ constexpr QPoint kInner(12, 12);
 }  // namespace
 
 TCollectionsDlg::TCollectionsDlg(const DialogPictures& pictures, const int& languageIndex, QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint),
-      pictures_(pictures),
-      languageIndex_(languageIndex),
-      mainWindow_(mainWindow) {
-    setModal(true);
-    setWindowTitle("Quendle - Collections");
-    setFixedSize(357, 416);
-
-    WhatLabel = new QLabel(this);
-    WhatLabel->setGeometry(QRect(kInner + QPoint(8, 12), QSize(274, 19)));
-    WhatLabel->setFont(DialogFont());
-    WhatLabel->setStyleSheet("color: white; background: transparent;");
+    : PanelDialog(pictures, languageIndex, mainWindow, "Quendle - Collections", QSize(357, 416),
+                  QRect(kInner, QSize(333, 333))) {
+    WhatLabel = NewTextLabel(QRect(kInner + QPoint(8, 12), QSize(274, 19)));
 
     ListBox = NewDialogListBox(this, QRect(kInner + QPoint(12, 40), QSize(309, 220)));
     connect(ListBox, &QListWidget::itemSelectionChanged, this, [this] {
@@ -55,9 +45,7 @@ TCollectionsDlg::TCollectionsDlg(const DialogPictures& pictures, const int& lang
             InLanguage(languageIndex_, "Stufen (*.xsb *.sok *.txt *.dat);;Alle Dateien (*)",
                        "Levels (*.xsb *.sok *.txt *.dat);;All files (*)"));
     };
-    FileBtn = new PictureButton(this);
-    FileBtn->setGeometry(24, 356, 50, 50);
-    FileBtn->SetFaces(pictures.Get("buttons/load-1"), pictures.Get("buttons/load-2"));
+    FileBtn = NewButton(QRect(24, 356, 50, 50), "buttons/load");
     connect(FileBtn, &QAbstractButton::clicked, this, [this] {
         const QString file = chooseFile_();
         if (file.isEmpty()) return;
@@ -65,14 +53,10 @@ TCollectionsDlg::TCollectionsDlg(const DialogPictures& pictures, const int& lang
         done(kOk);
     });
 
-    CancelBtn = new PictureButton(this);
-    CancelBtn->setGeometry(240, 356, 50, 50);
-    CancelBtn->SetFaces(pictures.Get("buttons/cancel-1"), pictures.Get("buttons/cancel-2"));
+    CancelBtn = NewButton(QRect(240, 356, 50, 50), "buttons/cancel");
     connect(CancelBtn, &QAbstractButton::clicked, this, [this] { done(kCancel); });
 
-    OKBtn = new PictureButton(this);
-    OKBtn->setGeometry(296, 355, 50, 50);
-    OKBtn->SetFaces(pictures.Get("buttons/ok-1"), pictures.Get("buttons/ok-2"), pictures.Get("buttons/ok-disabled"));
+    OKBtn = NewButton(QRect(296, 355, 50, 50), "buttons/ok", true);
     connect(OKBtn, &QAbstractButton::clicked, this, [this] { exitClick(); });
 }
 
@@ -99,16 +83,6 @@ void TCollectionsDlg::exitClick() {
     if (row < 0 || row >= entries_.size()) return;
     if (chosen_ != nullptr) *chosen_ = entries_[row].file;
     done(kOk);
-}
-
-void TCollectionsDlg::showEvent(QShowEvent* event) {
-    CentreOverMainWindow(*this, mainWindow_);
-    QDialog::showEvent(event);
-}
-
-void TCollectionsDlg::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    PaintDialogPanels(p, pictures_, rect(), QRect(kInner, QSize(333, 333)));
 }
 
 }  // namespace quendle

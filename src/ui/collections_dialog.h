@@ -3,8 +3,9 @@
 // (with their credits), the files opened lately, and a file chooser for any
 // other level file.
 
-#include <QDialog>
 #include <QStringList>
+
+#include "ui/panel_dialog.h"
 
 class QLabel;
 class QListWidget;
@@ -20,7 +21,7 @@ struct CollectionEntry {
     QString credit;  // shown under the list when chosen
 };
 
-class TCollectionsDlg : public QDialog {
+class TCollectionsDlg : public PanelDialog {
     Q_OBJECT
 public:
     static constexpr int kOk = 1;
@@ -42,16 +43,9 @@ public:
     PictureButton* CancelBtn;
     PictureButton* OKBtn;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     void exitClick();
 
-    const DialogPictures& pictures_;
-    const int& languageIndex_;
-    QWidget* mainWindow_;
     QList<CollectionEntry> entries_;
     QString* chosen_ = nullptr;
     std::function<QString()> chooseFile_;

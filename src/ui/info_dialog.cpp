@@ -18,14 +18,7 @@ const QRect kIcon(24, 24, 64, 64);
 }  // namespace
 
 TInfoDlg::TInfoDlg(const DialogPictures& pictures, const int& languageIndex, QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint),
-      pictures_(pictures),
-      languageIndex_(languageIndex),
-      mainWindow_(mainWindow) {
-    setModal(true);
-    setWindowTitle("Quendle - Information");
-    setFixedSize(420, 290);
-
+    : PanelDialog(pictures, languageIndex, mainWindow, "Quendle - Information", QSize(420, 290), kInner) {
     TitleLabel = new QLabel(this);
     TitleLabel->setGeometry(104, 28, 292, 56);
     QFont title = DialogFont();
@@ -42,9 +35,7 @@ TInfoDlg::TInfoDlg(const DialogPictures& pictures, const int& languageIndex, QWi
     CreditsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     CreditsLabel->setStyleSheet("color: white; background: transparent;");
 
-    OKBtn = new PictureButton(this);
-    OKBtn->setGeometry(width() - 61, height() - 61, 50, 50);
-    OKBtn->SetFaces(pictures.Get("buttons/ok-1"), pictures.Get("buttons/ok-2"));
+    OKBtn = NewButton(QRect(width() - 61, height() - 61, 50, 50), "buttons/ok");
     connect(OKBtn, &QAbstractButton::clicked, this, &QDialog::accept);
 }
 
@@ -63,11 +54,6 @@ void TInfoDlg::Execute() {
     exec();
 }
 
-void TInfoDlg::showEvent(QShowEvent* event) {
-    CentreOverMainWindow(*this, mainWindow_);
-    QDialog::showEvent(event);
-}
-
 void TInfoDlg::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:
@@ -80,9 +66,9 @@ void TInfoDlg::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void TInfoDlg::paintEvent(QPaintEvent*) {
+void TInfoDlg::paintEvent(QPaintEvent* event) {
+    PanelDialog::paintEvent(event);
     QPainter p(this);
-    PaintDialogPanels(p, pictures_, rect(), kInner);
     p.drawImage(kIcon, pictures_.Get("icon/quendle-64"));
 }
 

@@ -2,7 +2,7 @@
 // Who made the game and what it is made of: the icon, the version and the
 // credits, in the look of the game's other dialogs.
 
-#include <QDialog>
+#include "ui/panel_dialog.h"
 
 class QLabel;
 
@@ -11,7 +11,7 @@ namespace quendle {
 class DialogPictures;
 class PictureButton;
 
-class TInfoDlg : public QDialog {
+class TInfoDlg : public PanelDialog {
     Q_OBJECT
 public:
     TInfoDlg(const DialogPictures& pictures, const int& languageIndex, QWidget* mainWindow);
@@ -24,14 +24,10 @@ public:
     PictureButton* OKBtn;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const DialogPictures& pictures_;
-    const int& languageIndex_;
-    QWidget* mainWindow_;
 };
 
 }  // namespace quendle

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
 
 #include "ui/dialog_panel.h"
 #include "ui/dialog_pictures.h"
@@ -18,18 +17,9 @@ constexpr QPoint kInner(12, 12);
 }  // namespace
 
 TLoadFilmDlg::TLoadFilmDlg(const DialogPictures& pictures, const int& languageIndex, QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint),
-      pictures_(pictures),
-      languageIndex_(languageIndex),
-      mainWindow_(mainWindow) {
-    setModal(true);
-    setWindowTitle("Quendle - Solutions");
-    setFixedSize(357, 416);
-
-    WhatLabel = new QLabel(this);
-    WhatLabel->setGeometry(QRect(kInner + QPoint(8, 12), QSize(281, 19)));
-    WhatLabel->setFont(DialogFont());
-    WhatLabel->setStyleSheet("color: white; background: transparent;");
+    : PanelDialog(pictures, languageIndex, mainWindow, "Quendle - Solutions", QSize(357, 416),
+                  QRect(kInner, QSize(333, 333))) {
+    WhatLabel = NewTextLabel(QRect(kInner + QPoint(8, 12), QSize(281, 19)));
 
     NameListBox = NewDialogListBox(this, QRect(kInner + QPoint(12, 40), QSize(309, 281)));
     connect(NameListBox, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
@@ -37,9 +27,7 @@ TLoadFilmDlg::TLoadFilmDlg(const DialogPictures& pictures, const int& languageIn
         done(kOk);
     });
 
-    CancelBtn = new PictureButton(this);
-    CancelBtn->setGeometry(296, 356, 50, 50);
-    CancelBtn->SetFaces(pictures.Get("buttons/cancel-1"), pictures.Get("buttons/cancel-2"));
+    CancelBtn = NewButton(QRect(296, 356, 50, 50), "buttons/cancel");
     connect(CancelBtn, &QAbstractButton::clicked, this, [this] { done(kCancel); });
 }
 
@@ -54,16 +42,6 @@ int TLoadFilmDlg::Execute(const QStringList& entries, int& position) {
     const int result = exec();
     position_ = nullptr;
     return result == kOk ? kOk : kCancel;
-}
-
-void TLoadFilmDlg::showEvent(QShowEvent* event) {
-    CentreOverMainWindow(*this, mainWindow_);
-    QDialog::showEvent(event);
-}
-
-void TLoadFilmDlg::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    PaintDialogPanels(p, pictures_, rect(), QRect(kInner, QSize(333, 333)));
 }
 
 }  // namespace quendle

@@ -1,8 +1,9 @@
 #pragma once
 // The solutions of the level: a single click on one shows it.
 
-#include <QDialog>
 #include <QStringList>
+
+#include "ui/panel_dialog.h"
 
 class QLabel;
 class QListWidget;
@@ -12,7 +13,7 @@ namespace quendle {
 class DialogPictures;
 class PictureButton;
 
-class TLoadFilmDlg : public QDialog {
+class TLoadFilmDlg : public PanelDialog {
     Q_OBJECT
 public:
     static constexpr int kOk = 1;
@@ -28,14 +29,7 @@ public:
     QListWidget* NameListBox;
     PictureButton* CancelBtn;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
 private:
-    const DialogPictures& pictures_;
-    const int& languageIndex_;
-    QWidget* mainWindow_;
     int* position_ = nullptr;
 };
 

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
 
 #include "ui/dialog_panel.h"
 #include "ui/dialog_pictures.h"
@@ -37,32 +36,19 @@ QListWidget* NewDialogListBox(QWidget* parent, const QRect& geometry) {
 }
 
 TLoadGameDlg::TLoadGameDlg(const DialogPictures& pictures, const int& languageIndex, QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint),
-      pictures_(pictures),
-      languageIndex_(languageIndex),
-      mainWindow_(mainWindow) {
-    setModal(true);
-    setWindowTitle("Quendle - Load game");
-    setFixedSize(357, 416);
-
-    WhatLabel = new QLabel(this);
-    WhatLabel->setGeometry(QRect(kInner + QPoint(8, 12), QSize(274, 19)));
-    WhatLabel->setFont(DialogFont());
-    WhatLabel->setStyleSheet("color: white; background: transparent;");
+    : PanelDialog(pictures, languageIndex, mainWindow, "Quendle - Load game", QSize(357, 416),
+                  QRect(kInner, QSize(333, 333))) {
+    WhatLabel = NewTextLabel(QRect(kInner + QPoint(8, 12), QSize(274, 19)));
 
     NameListBox = NewDialogListBox(this, QRect(kInner + QPoint(12, 40), QSize(309, 281)));
     connect(NameListBox, &QListWidget::itemSelectionChanged, this,
             [this] { OKBtn->setEnabled(NameListBox->currentRow() >= 0); });
     connect(NameListBox, &QListWidget::itemDoubleClicked, this, [this] { exitClick(); });
 
-    CancelBtn = new PictureButton(this);
-    CancelBtn->setGeometry(240, 356, 50, 50);
-    CancelBtn->SetFaces(pictures.Get("buttons/cancel-1"), pictures.Get("buttons/cancel-2"));
+    CancelBtn = NewButton(QRect(240, 356, 50, 50), "buttons/cancel");
     connect(CancelBtn, &QAbstractButton::clicked, this, [this] { done(kCancel); });
 
-    OKBtn = new PictureButton(this);
-    OKBtn->setGeometry(296, 355, 50, 50);
-    OKBtn->SetFaces(pictures.Get("buttons/ok-1"), pictures.Get("buttons/ok-2"), pictures.Get("buttons/ok-disabled"));
+    OKBtn = NewButton(QRect(296, 355, 50, 50), "buttons/ok", true);
     connect(OKBtn, &QAbstractButton::clicked, this, [this] { exitClick(); });
 }
 
@@ -86,16 +72,6 @@ void TLoadGameDlg::exitClick() {
     if (item == nullptr) return;
     if (chosen_ != nullptr) *chosen_ = item->text();
     done(kOk);
-}
-
-void TLoadGameDlg::showEvent(QShowEvent* event) {
-    CentreOverMainWindow(*this, mainWindow_);
-    QDialog::showEvent(event);
-}
-
-void TLoadGameDlg::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    PaintDialogPanels(p, pictures_, rect(), QRect(kInner, QSize(333, 333)));
 }
 
 }  // namespace quendle

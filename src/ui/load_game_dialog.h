@@ -1,8 +1,9 @@
 #pragma once
 // The list of saved games; the chosen one becomes the game in use.
 
-#include <QDialog>
 #include <QStringList>
+
+#include "ui/panel_dialog.h"
 
 class QLabel;
 class QListWidget;
@@ -12,7 +13,7 @@ namespace quendle {
 class DialogPictures;
 class PictureButton;
 
-class TLoadGameDlg : public QDialog {
+class TLoadGameDlg : public PanelDialog {
     Q_OBJECT
 public:
     static constexpr int kOk = 1;
@@ -29,16 +30,9 @@ public:
     PictureButton* CancelBtn;
     PictureButton* OKBtn;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     void exitClick();
 
-    const DialogPictures& pictures_;
-    const int& languageIndex_;
-    QWidget* mainWindow_;
     QString* chosen_ = nullptr;
 };
 

@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 
 #include "ui/dialog_panel.h"
 #include "ui/dialog_pictures.h"
@@ -18,19 +17,10 @@ constexpr QPoint kInner(12, 12);
 }  // namespace
 
 TSaveGameDlg::TSaveGameDlg(const DialogPictures& pictures, const int& languageIndex, QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint),
-      pictures_(pictures),
-      languageIndex_(languageIndex),
-      mainWindow_(mainWindow) {
-    setModal(true);
-    setWindowTitle("Quendle - Save game");
-    setFixedSize(357, 187);
-
-    AskLabel = new QLabel(this);
-    AskLabel->setGeometry(QRect(kInner + QPoint(12, 12), QSize(309, 38)));
+    : PanelDialog(pictures, languageIndex, mainWindow, "Quendle - Save game", QSize(357, 187),
+                  QRect(kInner, QSize(333, 105))) {
+    AskLabel = NewTextLabel(QRect(kInner + QPoint(12, 12), QSize(309, 38)));
     AskLabel->setWordWrap(true);
-    AskLabel->setFont(DialogFont());
-    AskLabel->setStyleSheet("color: white; background: transparent;");
 
     NameEdit = new QLineEdit(this);
     NameEdit->setGeometry(QRect(kInner + QPoint(12, 63), QSize(309, 26)));
@@ -39,14 +29,10 @@ TSaveGameDlg::TSaveGameDlg(const DialogPictures& pictures, const int& languageIn
     NameEdit->setStyleSheet("color: black; background: white;");
     NameEdit->installEventFilter(this);
 
-    CancelBtn = new PictureButton(this);
-    CancelBtn->setGeometry(240, 128, 50, 50);
-    CancelBtn->SetFaces(pictures.Get("buttons/cancel-1"), pictures.Get("buttons/cancel-2"));
+    CancelBtn = NewButton(QRect(240, 128, 50, 50), "buttons/cancel");
     connect(CancelBtn, &QAbstractButton::clicked, this, [this] { done(kCancel); });
 
-    OKBtn = new PictureButton(this);
-    OKBtn->setGeometry(296, 127, 50, 50);
-    OKBtn->SetFaces(pictures.Get("buttons/ok-1"), pictures.Get("buttons/ok-2"));
+    OKBtn = NewButton(QRect(296, 127, 50, 50), "buttons/ok");
     connect(OKBtn, &QAbstractButton::clicked, this, [this] { exitClick(); });
 }
 
@@ -74,8 +60,7 @@ void TSaveGameDlg::exitClick() {
 }
 
 void TSaveGameDlg::showEvent(QShowEvent* event) {
-    CentreOverMainWindow(*this, mainWindow_);
-    QDialog::showEvent(event);
+    PanelDialog::showEvent(event);
     NameEdit->setFocus();
 }
 
@@ -104,11 +89,6 @@ bool TSaveGameDlg::eventFilter(QObject* watched, QEvent* event) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) return true;
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void TSaveGameDlg::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    PaintDialogPanels(p, pictures_, rect(), QRect(kInner, QSize(333, 105)));
 }
 
 }  // namespace quendle

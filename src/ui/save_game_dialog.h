@@ -2,8 +2,9 @@
 // Asks for the name under which the game is saved: at exit, before another
 // game is loaded, and for a new game.
 
-#include <QDialog>
 #include <functional>
+
+#include "ui/panel_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -13,7 +14,7 @@ namespace quendle {
 class DialogPictures;
 class PictureButton;
 
-class TSaveGameDlg : public QDialog {
+class TSaveGameDlg : public PanelDialog {
     Q_OBJECT
 public:
     static constexpr int kOk = 1;
@@ -39,15 +40,11 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void exitClick();
 
-    const DialogPictures& pictures_;
-    const int& languageIndex_;
-    QWidget* mainWindow_;
     NameCheck nameCheck_;
     QString* gameName_ = nullptr;
 };

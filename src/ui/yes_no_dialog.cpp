@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 
 #include "ui/dialog_panel.h"
 #include "ui/dialog_pictures.h"
@@ -18,14 +17,7 @@ QPoint DialogPosition(const QRect& mainFrame, int mainClientHeight, const QSize&
 }
 
 TYesNoDlg::TYesNoDlg(const DialogPictures& pictures, const int& languageIndex, QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint),
-      pictures_(pictures),
-      languageIndex_(languageIndex),
-      mainWindow_(mainWindow) {
-    setModal(true);
-    setWindowTitle("Quendle - Message");
-    setFixedSize(319, 158);
-
+    : PanelDialog(pictures, languageIndex, mainWindow, "Quendle - Message", QSize(319, 158), QRect(11, 12, 298, 77)) {
     text_ = new QLabel(this);
     text_->setGeometry(11, 12, 298, 77);
     text_->setAlignment(Qt::AlignCenter);
@@ -37,14 +29,10 @@ TYesNoDlg::TYesNoDlg(const DialogPictures& pictures, const int& languageIndex, Q
     text_->setFont(font);
     text_->setStyleSheet("color: white; background: transparent;");
 
-    noButton_ = new PictureButton(this);
-    noButton_->setGeometry(204, 100, 50, 50);
-    noButton_->SetFaces(pictures.Get("buttons/cancel-1"), pictures.Get("buttons/cancel-2"));
+    noButton_ = NewButton(QRect(204, 100, 50, 50), "buttons/cancel");
     connect(noButton_, &QAbstractButton::clicked, this, [this] { done(kNo); });
 
-    yesButton_ = new PictureButton(this);
-    yesButton_->setGeometry(260, 100, 50, 50);
-    yesButton_->SetFaces(pictures.Get("buttons/ok-1"), pictures.Get("buttons/ok-2"));
+    yesButton_ = NewButton(QRect(260, 100, 50, 50), "buttons/ok");
     connect(yesButton_, &QAbstractButton::clicked, this, [this] { done(kYes); });
 }
 
@@ -83,29 +71,28 @@ void TYesNoDlg::Activate() {
     // Any other number keeps the text and buttons of the previous showing.
 }
 
-void TYesNoDlg::showEvent(QShowEvent* event) {
-    CentreOverMainWindow(*this, mainWindow_);
-    QDialog::showEvent(event);
+QString TYesNoDlg::ShownText() const {
+    return text_->text();
 }
-
-QString TYesNoDlg::ShownText() const { return text_->text(); }
-bool TYesNoDlg::NoButtonVisible() const { return !noButton_->isHidden(); }
+bool TYesNoDlg::NoButtonVisible() const {
+    return !noButton_->isHidden();
+}
 
 void TYesNoDlg::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_J:
-    case Qt::Key_Y: done(kYes); return;
-    case Qt::Key_Escape:
-    case Qt::Key_N: done(kNo); return;
-    default: event->ignore();
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_J:
+        case Qt::Key_Y:
+            done(kYes);
+            return;
+        case Qt::Key_Escape:
+        case Qt::Key_N:
+            done(kNo);
+            return;
+        default:
+            event->ignore();
     }
-}
-
-void TYesNoDlg::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    PaintDialogPanels(p, pictures_, rect(), QRect(11, 12, 298, 77));
 }
 
 }  // namespace quendle

@@ -2,7 +2,7 @@
 // The one message dialog: a text in German or English with a Yes button, or
 // Yes and No; Enter, J, Y accept and Escape, N decline.
 
-#include <QDialog>
+#include "ui/panel_dialog.h"
 
 class QLabel;
 
@@ -11,7 +11,7 @@ namespace quendle {
 class PictureButton;
 class DialogPictures;
 
-class TYesNoDlg : public QDialog {
+class TYesNoDlg : public PanelDialog {
     Q_OBJECT
 public:
     static constexpr int kYes = 6;
@@ -30,17 +30,12 @@ public:
     bool NoButtonVisible() const;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     int Show();
     void Activate();
 
-    const DialogPictures& pictures_;
-    const int& languageIndex_;
-    QWidget* mainWindow_;
     QLabel* text_;
     PictureButton* noButton_;
     PictureButton* yesButton_;
