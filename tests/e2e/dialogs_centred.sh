@@ -16,9 +16,9 @@ if [ "${3:-}" = openbox ]; then
   sleep 1
 fi
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER-dummy}
-# The system D-Bus library keeps buffers a sanitizer build reports as leaks
-# at every exit; the exit status checked below is the game's own.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+# The system D-Bus library keeps buffers a sanitizer build would report as
+# leaks at every exit; they are not the game's, the rest of the scan is.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")/.." && pwd)/sanitizer/lsan.supp"
 
 # Outer frame of a window: its client area widened by the frame the window
 # manager drew around it (none without a window manager).
