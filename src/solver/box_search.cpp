@@ -272,7 +272,7 @@ private:
         ex.walker.Walk(boxes, figure);
         if (!backward_ && corrals_) {
             if (ex.corrals.Restrict(boxes, ex.walker, ex.allowed) &&
-                ex.prover.Lost(boxes, ex.corrals.Area(), figure, &patterns_, item.learned.emplace_back()))
+                ex.prover.Lost(boxes, ex.corrals.Area(), figure, item.learned.emplace_back()))
                 return;
             item.learned.clear();
         } else {

@@ -32,7 +32,7 @@ bool DeadPatterns::Holds(const BoxGrid& boxes, int cell, int figure) const {
 CorralProver::CorralProver(const BoxLevel& level, std::size_t nodeLimit)
     : level_(level), nodeLimit_(nodeLimit), walker_(level), nextWalker_(level), region_(kCellCount, 0) {}
 
-void CorralProver::Visit(int figure) {
+std::string CorralProver::Key(int figure) {
     cells_ = grid_.cells;
     std::sort(cells_.begin(), cells_.end());
     std::string key;
@@ -42,11 +42,21 @@ void CorralProver::Visit(int figure) {
         key.push_back(static_cast<char>(cell & 0xFF));
         key.push_back(static_cast<char>(cell >> 8));
     }
-    if (seen_.insert(key).second) queue_.push_back(std::move(key));
+    return key;
 }
 
-bool CorralProver::Lost(const BoxGrid& boxes, std::span<const int> area, int figure, const DeadPatterns* known,
-                        DeadPatterns::Pattern& learned) {
+namespace {
+
+std::uint64_t Mix(std::uint64_t x) {
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+}  // namespace
+
+bool CorralProver::Lost(const BoxGrid& boxes, std::span<const int> area, int figure, DeadPatterns::Pattern& learned) {
     if (++stamp_ == 0) {
         std::fill(region_.begin(), region_.end(), 0);
         stamp_ = 1;
@@ -62,13 +72,25 @@ bool CorralProver::Lost(const BoxGrid& boxes, std::span<const int> area, int fig
             rim.push_back(next);
         }
     std::sort(rim.begin(), rim.end());
-    if (rim.empty() || !Search(rim, figure, known)) return false;
+    if (rim.empty()) return false;
+    // The same area comes back in many positions that differ elsewhere: what
+    // failed once fails again.
+    grid_.Place(level_, rim);
+    std::uint64_t key = Mix(static_cast<std::uint64_t>(walker_.Walk(grid_, figure)) * 3);
+    for (const int cell : area) key ^= Mix(static_cast<std::uint64_t>(cell) * 3 + 1);
+    for (const int cell : rim) key ^= Mix(static_cast<std::uint64_t>(cell) * 3 + 2);
+    if (failed_.count(key) != 0) return false;
+    if (!Search(rim, figure)) {
+        if (failed_.size() >= kFailedLimit) failed_.clear();
+        failed_.insert(key);
+        return false;
+    }
     // Fewer boxes make a pattern that holds in more positions: drop each box
     // whose absence the proof does not need.
     for (std::size_t i = 0; i < rim.size() && rim.size() > 1;) {
         std::vector<int> fewer = rim;
         fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i));
-        if (Search(fewer, figure, known)) {
+        if (Search(fewer, figure)) {
             rim = std::move(fewer);
         } else {
             ++i;
@@ -83,24 +105,29 @@ bool CorralProver::Lost(const BoxGrid& boxes, std::span<const int> area, int fig
     return true;
 }
 
-bool CorralProver::Search(const std::vector<int>& rim, int figure, const DeadPatterns* known) {
+bool CorralProver::Search(const std::vector<int>& rim, int figure) {
     grid_.Place(level_, rim);
     const auto n = static_cast<int>(rim.size());
     if (grid_.onGoal == n) return false;
 
     seen_.clear();
     queue_.clear();
-    Visit(figure);
+    expanded_.clear();
+    queue_.push_back(Key(figure));
     std::vector<int> cells;
     for (std::size_t at = 0; at < queue_.size(); ++at) {
-        const std::string& key = queue_[at];
         cells.clear();
-        for (std::size_t i = 0; i < key.size(); i += 2)
-            cells.push_back(static_cast<unsigned char>(key[i]) | (static_cast<unsigned char>(key[i + 1]) << 8));
+        for (std::size_t i = 0; i < queue_[at].size(); i += 2)
+            cells.push_back(static_cast<unsigned char>(queue_[at][i]) |
+                            (static_cast<unsigned char>(queue_[at][i + 1]) << 8));
         const int from = cells.back();
         cells.pop_back();
         grid_.Place(level_, cells);
-        walker_.Walk(grid_, from);
+        // The figure's area is found once a position is taken, not each time
+        // it is reached: most positions reached are never taken.
+        if (!expanded_.insert(Key(walker_.Walk(grid_, from))).second) continue;
+        if (expanded_.size() > nodeLimit_) return false;
+        pushes_.clear();
         for (int b = 0; b < n; ++b) {
             const int box = grid_.cells[static_cast<std::size_t>(b)];
             for (int d = 0; d < 4; ++d) {
@@ -110,17 +137,19 @@ bool CorralProver::Search(const std::vector<int>& rim, int figure, const DeadPat
                 // A box out of the area, or every box on a destination: the
                 // other boxes may well let the position be won.
                 if (region_[static_cast<std::size_t>(to)] != stamp_) return false;
-                grid_.Move(level_, box, to);
-                if (grid_.onGoal == n) return false;
-                // A push the game would lose with every box in place is no
-                // push of any solution either.
-                if (!FreezeDeadlock(level_, grid_, to)) {
-                    const int normal = nextWalker_.Walk(grid_, box);
-                    if (known == nullptr || !known->Holds(grid_, to, normal)) Visit(normal);
-                }
-                grid_.Move(level_, to, box);
-                if (seen_.size() > nodeLimit_) return false;
+                if (n - grid_.onGoal == 1 && level_.goal[to] && !level_.goal[box]) return false;
+                pushes_.emplace_back(box, to);
             }
+        }
+        for (const auto& [box, to] : pushes_) {
+            grid_.Move(level_, box, to);
+            // A push the game would lose with every box in place is no push
+            // of any solution either.
+            if (!FreezeDeadlock(level_, grid_, to)) {
+                std::string key = Key(box);
+                if (seen_.insert(key).second) queue_.push_back(std::move(key));
+            }
+            grid_.Move(level_, to, box);
         }
     }
     return true;

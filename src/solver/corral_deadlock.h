@@ -45,22 +45,24 @@ private:
 class CorralProver {
 public:
     // Positions a proof may look at before it gives up.
-    static constexpr std::size_t kNodeLimit = 400;
+    static constexpr std::size_t kNodeLimit = 100;
+    // Areas remembered as not proven, before the memory starts again.
+    static constexpr std::size_t kFailedLimit = 1 << 16;
 
     explicit CorralProver(const BoxLevel& level, std::size_t nodeLimit = kNodeLimit);
 
     // Whether the boxes next to `area` (free cells the figure cannot reach),
-    // the figure on `figure`, lose the level on their own; `known` prunes the
-    // search. When lost, `learned` holds the pattern that proves it.
-    bool Lost(const BoxGrid& boxes, std::span<const int> area, int figure, const DeadPatterns* known,
-              DeadPatterns::Pattern& learned);
+    // the figure on `figure`, lose the level on their own. When lost,
+    // `learned` holds the pattern that proves it. The answer depends on the
+    // position alone, so threads that remember different areas agree.
+    bool Lost(const BoxGrid& boxes, std::span<const int> area, int figure, DeadPatterns::Pattern& learned);
 
 private:
     // Whether `rim` alone, the figure on `figure`, can neither bring a box
     // out of the marked region nor put every box on a destination.
-    bool Search(const std::vector<int>& rim, int figure, const DeadPatterns* known);
-    // Adds the position of grid_ with the figure on `figure` unless seen.
-    void Visit(int figure);
+    bool Search(const std::vector<int>& rim, int figure);
+    // The boxes of grid_ in increasing order and the figure's cell, as bytes.
+    std::string Key(int figure);
 
     const BoxLevel& level_;
     std::size_t nodeLimit_;
@@ -69,7 +71,9 @@ private:
     std::vector<std::uint32_t> region_;  // stamp: a cell of the area or its rim
     std::uint32_t stamp_ = 0;
     std::vector<int> cells_;
-    std::unordered_set<std::string> seen_;
+    std::unordered_set<std::string> seen_, expanded_;  // as reached, and with the figure's area found
+    std::vector<std::pair<int, int>> pushes_;
+    std::unordered_set<std::uint64_t> failed_;  // hashes of areas, their boxes and the figure's side
     std::vector<std::string> queue_;
 };
 

@@ -351,8 +351,7 @@ void ExpectNothingPrunedAlong(const KnownLevel& known) {
             << known.name << ": a shut cell taken for dead after push " << pushes;
         walker.Walk(boxes, figure);
         DeadPatterns::Pattern learned;
-        ASSERT_FALSE(corrals.Restrict(boxes, walker, allowed) &&
-                     prover.Lost(boxes, corrals.Area(), figure, nullptr, learned))
+        ASSERT_FALSE(corrals.Restrict(boxes, walker, allowed) && prover.Lost(boxes, corrals.Area(), figure, learned))
             << known.name << ": a closed-off area taken for lost after push " << pushes;
         for (std::size_t i = 0; i < n; ++i)
             for (std::size_t j = 0; j < n; ++j) {

@@ -50,7 +50,7 @@ TEST_P(CorralDeadlocks, AreProvenOnlyWhereTheLevelIsLost) {
     ASSERT_TRUE(at.restricted) << "the figure stays out of an area only its boxes can open";
     CorralProver prover(at.level);
     DeadPatterns::Pattern learned;
-    EXPECT_EQ(prover.Lost(at.boxes, at.finder.Area(), at.figure, nullptr, learned), c.lost);
+    EXPECT_EQ(prover.Lost(at.boxes, at.finder.Area(), at.figure, learned), c.lost);
     const SearchContext context(at.board);
     const SearchOutcome plain = PushSearch(context, test::Limits(30));
     EXPECT_EQ(plain.status, c.lost ? SolveStatus::kUnsolvable : SolveStatus::kSolved);
@@ -94,7 +94,7 @@ TEST(DeadPatterns, HoldWhereverTheBoxesStandWithTheFigureOnTheSameSide) {
     ASSERT_TRUE(at.restricted);
     CorralProver prover(at.level);
     DeadPatterns::Pattern learned;
-    ASSERT_TRUE(prover.Lost(at.boxes, at.finder.Area(), at.figure, nullptr, learned));
+    ASSERT_TRUE(prover.Lost(at.boxes, at.finder.Area(), at.figure, learned));
     DeadPatterns patterns(at.level);
     patterns.Add(learned);
     patterns.Add(learned);
