@@ -130,7 +130,13 @@ struct BatchItem {
     std::vector<std::uint8_t> keys;
     std::vector<std::uint32_t> macros;
     std::vector<DeadPatterns::Pattern> learned;  // proven lost while expanding it
+    std::uint32_t areasTried = 0;                // closed-off areas the prover looked at
 };
+
+// The prover of closed-off areas stops for a level where it has looked at this
+// many areas and proved fewer than one in kProverShare of them lost: there it
+// costs time that no pruning makes up for.
+constexpr std::uint64_t kProverTrial = 2000, kProverShare = 50;
 
 // One side of the search. Forward it pushes boxes from the start towards the
 // destinations; backward it pulls them from the destinations towards their
@@ -228,8 +234,12 @@ public:
         }
         pool.Run(count, [this](std::size_t item, std::size_t worker) { Generate(items_[item], expanders_[worker]); });
         // Learned in a fixed order, so the search is the same for any number of threads.
-        for (std::size_t item = 0; item < count; ++item)
+        for (std::size_t item = 0; item < count; ++item) {
+            areasTried_ += items_[item].areasTried;
+            areasLost_ += items_[item].learned.size();
             for (auto& pattern : items_[item].learned) patterns_.Add(std::move(pattern));
+        }
+        if (proving_ && areasTried_ >= kProverTrial && areasLost_ * kProverShare < areasTried_) proving_ = false;
         const std::size_t keyBytes = coder_.KeyBytes();
         for (std::size_t item = 0; item < count; ++item) {
             const BatchItem& batch = items_[item];
@@ -264,6 +274,7 @@ private:
         item.keys.clear();
         item.macros.clear();
         item.learned.clear();
+        item.areasTried = 0;
         const auto n = static_cast<std::size_t>(level_.boxCount);
         const std::size_t keyBytes = coder_.KeyBytes();
         const int figure = coder_.Decode(table_.Key(item.index), ex.cells);
@@ -271,10 +282,11 @@ private:
         boxes.Place(level_, ex.cells);
         ex.walker.Walk(boxes, figure);
         if (!backward_ && corrals_) {
-            if (ex.corrals.Restrict(boxes, ex.walker, ex.allowed) &&
-                ex.prover.Lost(boxes, ex.corrals.Area(), figure, item.learned.emplace_back()))
-                return;
-            item.learned.clear();
+            if (ex.corrals.Restrict(boxes, ex.walker, ex.allowed) && proving_) {
+                item.areasTried = 1;
+                if (ex.prover.Lost(boxes, ex.corrals.Area(), figure, item.learned.emplace_back())) return;
+                item.learned.clear();
+            }
         } else {
             ex.allowed.assign(n, 0x0F);
         }
@@ -411,7 +423,9 @@ private:
     const bool tunnels_;
     std::vector<std::uint32_t> macros_;  // at each macro: its length, then its pushes
     DeadPatterns patterns_;              // learned forward, in a fixed order
-    std::vector<Expander> expanders_;    // one for each thread
+    bool proving_ = true;                // whether closed-off areas are still worth proving lost
+    std::uint64_t areasTried_ = 0, areasLost_ = 0;
+    std::vector<Expander> expanders_;  // one for each thread
     std::vector<BatchItem> items_;
     std::vector<int> cells_, startCells_;
     std::vector<std::vector<std::uint16_t>> distance_;
