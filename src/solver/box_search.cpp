@@ -5,6 +5,7 @@
 #include "solver/box_table.h"
 #include "solver/bucket_queue.h"
 #include "solver/corral.h"
+#include "solver/corral_deadlock.h"
 #include "solver/goal_room.h"
 #include "solver/matching.h"
 #include "solver/searches.h"
@@ -100,11 +101,13 @@ constexpr std::uint64_t kPullsPerPush = 3;
 
 // What one thread needs to find the successors of a position.
 struct Expander {
-    Expander(const BoxLevel& level, std::size_t boxCount) : walker(level), nextWalker(level), corrals(level) {
+    Expander(const BoxLevel& level, std::size_t boxCount)
+        : walker(level), nextWalker(level), corrals(level), prover(level) {
         cost.resize(boxCount * boxCount);
     }
     Walker walker, nextWalker;
     CorralFinder corrals;
+    CorralProver prover;
     BoxGrid boxes;
     Matcher matcher;
     std::vector<int> cost, cells;
@@ -126,7 +129,14 @@ struct BatchItem {
     std::vector<Successor> next;
     std::vector<std::uint8_t> keys;
     std::vector<std::uint32_t> macros;
+    std::vector<DeadPatterns::Pattern> learned;  // proven lost while expanding it
+    std::uint32_t areasTried = 0;                // closed-off areas the prover looked at
 };
+
+// The prover of closed-off areas stops for a level where it has looked at this
+// many areas and proved fewer than one in kProverShare of them lost: there it
+// costs time that no pruning makes up for.
+constexpr std::uint64_t kProverTrial = 2000, kProverShare = 50;
 
 // One side of the search. Forward it pushes boxes from the start towards the
 // destinations; backward it pulls them from the destinations towards their
@@ -148,6 +158,7 @@ public:
           corrals_(corrals),
           room_(room),
           tunnels_(tunnels),
+          patterns_(level),
           items_(kBatch) {
         const auto n = static_cast<std::size_t>(level.boxCount);
         expanders_.reserve(workers);
@@ -222,6 +233,13 @@ public:
             ++count;
         }
         pool.Run(count, [this](std::size_t item, std::size_t worker) { Generate(items_[item], expanders_[worker]); });
+        // Learned in a fixed order, so the search is the same for any number of threads.
+        for (std::size_t item = 0; item < count; ++item) {
+            areasTried_ += items_[item].areasTried;
+            areasLost_ += items_[item].learned.size();
+            for (auto& pattern : items_[item].learned) patterns_.Add(std::move(pattern));
+        }
+        if (proving_ && areasTried_ >= kProverTrial && areasLost_ * kProverShare < areasTried_) proving_ = false;
         const std::size_t keyBytes = coder_.KeyBytes();
         for (std::size_t item = 0; item < count; ++item) {
             const BatchItem& batch = items_[item];
@@ -255,6 +273,8 @@ private:
         item.next.clear();
         item.keys.clear();
         item.macros.clear();
+        item.learned.clear();
+        item.areasTried = 0;
         const auto n = static_cast<std::size_t>(level_.boxCount);
         const std::size_t keyBytes = coder_.KeyBytes();
         const int figure = coder_.Decode(table_.Key(item.index), ex.cells);
@@ -262,7 +282,11 @@ private:
         boxes.Place(level_, ex.cells);
         ex.walker.Walk(boxes, figure);
         if (!backward_ && corrals_) {
-            ex.corrals.Restrict(boxes, ex.walker, ex.allowed);
+            if (ex.corrals.Restrict(boxes, ex.walker, ex.allowed) && proving_) {
+                item.areasTried = 1;
+                if (ex.prover.Lost(boxes, ex.corrals.Area(), figure, item.learned.emplace_back())) return;
+                item.learned.clear();
+            }
         } else {
             ex.allowed.assign(n, 0x0F);
         }
@@ -313,7 +337,8 @@ private:
                     (!FreezeDeadlock(level_, boxes, last) && !ShutCellDeadlock(level_, boxes, last, figureAfter))) {
                     FillRow(ex.cost, i, last);
                     const int bound = ex.matcher.MinimumAfter(ex.cost.data(), n, i);
-                    if (bound < kNoMatch) {
+                    const int normal = bound < kNoMatch ? ex.nextWalker.Walk(boxes, figureAfter) : 0;
+                    if (bound < kNoMatch && !(corrals_ && !backward_ && patterns_.Holds(boxes, last, normal))) {
                         if (room != nullptr) {
                             // Kept with the item until stored: its length, then its pushes.
                             const auto at = static_cast<std::uint32_t>(item.macros.size());
@@ -322,7 +347,6 @@ private:
                             item.macros.insert(item.macros.end(), room->begin(), room->end());
                             step = kMacro | at;
                         }
-                        const int normal = ex.nextWalker.Walk(boxes, figureAfter);
                         item.keys.resize(item.keys.size() + keyBytes);
                         coder_.Encode(boxes, normal, item.keys.data() + item.keys.size() - keyBytes);
                         item.next.push_back(
@@ -398,7 +422,10 @@ private:
     const GoalRoom* room_;
     const bool tunnels_;
     std::vector<std::uint32_t> macros_;  // at each macro: its length, then its pushes
-    std::vector<Expander> expanders_;    // one for each thread
+    DeadPatterns patterns_;              // learned forward, in a fixed order
+    bool proving_ = true;                // whether closed-off areas are still worth proving lost
+    std::uint64_t areasTried_ = 0, areasLost_ = 0;
+    std::vector<Expander> expanders_;  // one for each thread
     std::vector<BatchItem> items_;
     std::vector<int> cells_, startCells_;
     std::vector<std::vector<std::uint16_t>> distance_;

@@ -1,5 +1,6 @@
 #include "solver/corral.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace quendle {
@@ -86,6 +87,7 @@ bool CorralFinder::Restrict(const BoxGrid& boxes, const Walker& walker, std::vec
         if (pushes == 0) break;  // nothing can ever move what must move: a dead position
     }
     if (best < 0) allowed.assign(n, 0x0F);
+    best_ = static_cast<std::size_t>(std::max(best, 0));
     return best >= 0;
 }
 

@@ -6,6 +6,7 @@
 // search then tries only those pushes, and none at all when there are none.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "solver/box_level.h"
@@ -19,6 +20,11 @@ public:
     // allowed[box]: bit d set when the box may be pushed in direction d.
     // Returns true when an area restricts the pushes; otherwise every bit is set.
     bool Restrict(const BoxGrid& boxes, const Walker& walker, std::vector<std::uint8_t>& allowed);
+    // The free cells of the area that restricted the pushes last.
+    std::span<const int> Area() const {
+        return std::span<const int>(cells_).subspan(static_cast<std::size_t>(starts_[best_]),
+                                                    static_cast<std::size_t>(starts_[best_ + 1] - starts_[best_]));
+    }
 
 private:
     // A box next to a free cell of area k: it stays put until the area's first push.
@@ -31,6 +37,7 @@ private:
     std::vector<int> cells_, starts_;  // the cells of area k: cells_[starts_[k] .. starts_[k + 1])
     std::vector<int> seenBox_;         // area that last looked at each box
     std::vector<std::uint8_t> mask_;
+    std::size_t best_ = 0;
 };
 
 }  // namespace quendle

@@ -17,6 +17,7 @@
 #include "solver/box_level.h"
 #include "solver/box_table.h"
 #include "solver/corral.h"
+#include "solver/corral_deadlock.h"
 #include "solver/matching.h"
 #include "solver/search_context.h"
 #include "solver/searches.h"
@@ -315,7 +316,8 @@ std::vector<std::string> ReadLines(const std::filesystem::path& path) {
 }
 
 // Plays the solution and checks, after every push, that the position is not
-// taken for dead and that the bound does not exceed the pushes still to come.
+// taken for dead (dead squares, frozen boxes, shut cells, closed-off areas)
+// and that the bound does not exceed the pushes still to come.
 void ExpectNothingPrunedAlong(const KnownLevel& known) {
     const SolverLevel info(known.board);
     const BoxLevel level(info);
@@ -327,6 +329,10 @@ void ExpectNothingPrunedAlong(const KnownLevel& known) {
     Matcher matcher;
     const auto n = static_cast<std::size_t>(info.boxCount);
     std::vector<int> cost(n * n);
+    Walker walker(level);
+    CorralFinder corrals(level);
+    CorralProver prover(level);
+    std::vector<std::uint8_t> allowed;
     int pushes = 0;
     for (const char letter : known.solution) {
         const std::vector<int> before = BoxCells(board);
@@ -343,6 +349,10 @@ void ExpectNothingPrunedAlong(const KnownLevel& known) {
         const int figure = CellIndex(board.Cursors[1].Row, board.Cursors[1].Col);
         ASSERT_FALSE(ShutCellDeadlock(level, boxes, pushedTo, figure))
             << known.name << ": a shut cell taken for dead after push " << pushes;
+        walker.Walk(boxes, figure);
+        DeadPatterns::Pattern learned;
+        ASSERT_FALSE(corrals.Restrict(boxes, walker, allowed) && prover.Lost(boxes, corrals.Area(), figure, learned))
+            << known.name << ": a closed-off area taken for lost after push " << pushes;
         for (std::size_t i = 0; i < n; ++i)
             for (std::size_t j = 0; j < n; ++j) {
                 const std::uint16_t d = info.pushesTo[j][static_cast<std::size_t>(after[i])];
