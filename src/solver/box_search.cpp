@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "solver/box_level.h"
 #include "solver/box_table.h"
@@ -204,18 +205,34 @@ public:
     bool Full() const { return full_; }
     const BoxTable& Table() const { return table_; }
 
-    // Forward pushes from the start to a position of this side, in order.
-    std::vector<std::uint32_t> StepsTo(std::uint32_t index) const {
+    // Forward pushes from the start to a position of this side, in order;
+    // `last` on from there when given.
+    std::vector<std::uint32_t> StepsTo(std::uint32_t index, std::optional<std::uint32_t> last = {}) const {
         std::vector<std::uint32_t> stored, steps;
         for (std::uint32_t at = index; table_.Parent(at) != BoxTable::kNone; at = table_.Parent(at))
             stored.push_back(table_.Step(at));
         for (auto step = stored.rbegin(); step != stored.rend(); ++step) AppendPushes(*step, macros_, steps);
+        if (last) AppendPushes(*last, macros_, steps);
         return steps;
     }
+
+    // Backward: adds the forward pushes from a position of this side (`first`
+    // before it when given) to the destinations.
+    void AppendStepsFrom(std::uint32_t index, std::vector<std::uint32_t>& steps,
+                         std::optional<std::uint32_t> first = {}) const {
+        if (first) steps.push_back(*first & kStepMask);
+        for (std::uint32_t at = index; table_.Parent(at) != BoxTable::kNone; at = table_.Parent(at))
+            steps.push_back(table_.Step(at) & kStepMask);
+    }
+
+    // The most positions this side may hold from now on.
+    void Limit(std::size_t capacity) { table_.SetCapacity(capacity); }
 
     struct Result {
         enum Kind { kNothing, kGoal, kMeeting } kind = kNothing;
         std::uint32_t here = BoxTable::kNone, there = BoxTable::kNone;
+        // A position met while this side's table was full: `step` on from `here`.
+        std::optional<std::uint32_t> step;
     };
 
     // Takes the most promising positions and adds their successors. With no
@@ -227,7 +244,7 @@ public:
             if (closed_.size() <= index) closed_.resize(table_.Size(), 0);
             if (closed_[index] != 0 || table_.Cost(index) != pushes) continue;
             closed_[index] = 1;
-            if (other == nullptr && Solved(index)) return {Result::kGoal, index, BoxTable::kNone};
+            if (other == nullptr && Solved(index)) return {Result::kGoal, index, BoxTable::kNone, {}};
             items_[count].index = index;
             items_[count].pushes = pushes;
             ++count;
@@ -388,6 +405,11 @@ private:
         const auto found = table_.Insert(next.hash, key, parent, step, next.pushes);
         if (found.index == BoxTable::kNone) {
             full_ = true;
+            // Kept nowhere, it may still join the other side's way: one step on from `parent`.
+            if (other != nullptr) {
+                const std::uint32_t there = other->table_.Find(next.hash, key);
+                if (there != BoxTable::kNone) return {Result::kMeeting, parent, there, step};
+            }
             return {};
         }
         if (!found.inserted) {
@@ -401,9 +423,9 @@ private:
         }
         if (other != nullptr) {
             const std::uint32_t there = other->table_.Find(next.hash, key);
-            if (there != BoxTable::kNone) return {Result::kMeeting, found.index, there};
+            if (there != BoxTable::kNone) return {Result::kMeeting, found.index, there, {}};
         } else if (!backward_ && weight_ > 1 && next.solved) {
-            return {Result::kGoal, found.index, BoxTable::kNone};
+            return {Result::kGoal, found.index, BoxTable::kNone, {}};
         }
         queue_.Push(next.pushes + static_cast<std::size_t>(weight_) * static_cast<std::size_t>(next.bound), found.index,
                     next.pushes);
@@ -456,17 +478,19 @@ SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits
     // The fewest pushes need one side alone, taken strictly in order of bound;
     // a quick answer comes from both sides meeting.
     const bool bothSides = weight > 1;
-    const std::size_t capacity = bothSides ? std::max<std::size_t>(limits.maxPositions / 2, 1) : limits.maxPositions;
     // Macros may skip the only way to a solution, so they serve the quick
     // search, whose other side still searches every position backward.
     const bool useMacros = macros && bothSides;
     const std::optional<GoalRoom> room = useMacros ? GoalRoom::Find(level) : std::nullopt;
     WorkPool pool(threads);
-    Frontier forward(level, coder, zobrist, false, capacity, weight, corrals, pool.Workers(), room ? &*room : nullptr,
-                     useMacros);
-    Frontier backward(level, coder, zobrist, true, capacity, weight, corrals, pool.Workers());
+    Frontier forward(level, coder, zobrist, false, limits.maxPositions, weight, corrals, pool.Workers(),
+                     room ? &*room : nullptr, useMacros);
+    Frontier backward(level, coder, zobrist, true, limits.maxPositions, weight, corrals, pool.Workers());
     forward.AddRoots(CellIndex(start.Cursors[1].Row, start.Cursors[1].Col));
-    if (bothSides) backward.AddRoots(0);
+    if (bothSides) {
+        backward.Limit(limits.maxPositions - std::min(limits.maxPositions, forward.Table().Size()));
+        backward.AddRoots(0);
+    }
     auto positions = [&] { return forward.Table().Size() + (bothSides ? backward.Table().Size() : 0); };
 
     for (std::uint64_t round = 0;; ++round) {
@@ -487,26 +511,26 @@ SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits
         std::vector<std::uint32_t> steps;
         bool solved = false;
         const bool pushTurn = !bothSides || backward.Empty() || round % kPullsPerPush == 0;
+        // Both sides draw on one budget of positions: the side that finds
+        // more new ones may take what the other leaves.
+        if (bothSides) forward.Limit(limits.maxPositions - std::min(limits.maxPositions, backward.Table().Size()));
         if (!forward.Empty() && pushTurn) {
             const auto result = forward.Expand(bothSides ? &backward : nullptr, pool);
             if (result.kind == Frontier::Result::kGoal) {
                 steps = forward.StepsTo(result.here);
                 solved = true;
             } else if (result.kind == Frontier::Result::kMeeting) {
-                steps = forward.StepsTo(result.here);
-                for (std::uint32_t at = result.there; backward.Table().Parent(at) != BoxTable::kNone;
-                     at = backward.Table().Parent(at))
-                    steps.push_back(backward.Table().Step(at) & kStepMask);
+                steps = forward.StepsTo(result.here, result.step);
+                backward.AppendStepsFrom(result.there, steps);
                 solved = true;
             }
         }
         if (!solved && bothSides && !backward.Empty()) {
+            backward.Limit(limits.maxPositions - std::min(limits.maxPositions, forward.Table().Size()));
             const auto result = backward.Expand(&forward, pool);
             if (result.kind == Frontier::Result::kMeeting) {
                 steps = forward.StepsTo(result.there);
-                for (std::uint32_t at = result.here; backward.Table().Parent(at) != BoxTable::kNone;
-                     at = backward.Table().Parent(at))
-                    steps.push_back(backward.Table().Step(at) & kStepMask);
+                backward.AppendStepsFrom(result.here, steps, result.step);
                 solved = true;
             }
         }

@@ -44,6 +44,8 @@ public:
 
     std::size_t Size() const { return parent_.size(); }
     std::size_t Capacity() const { return capacity_; }
+    // Once the size reaches it, Insert stores no more positions.
+    void SetCapacity(std::size_t capacity) { capacity_ = capacity; }
     std::size_t KeyBytes() const { return keyBytes_; }
     // Memory held now, in bytes.
     std::size_t Bytes() const;

@@ -487,6 +487,23 @@ TEST(BoxSearch, StopsAtItsPositionLimit) {
     }
 }
 
+// Both sides draw on one budget; once it is spent, a side still joins a
+// position it cannot keep to the other side's way, and that answer must replay.
+TEST(BoxSearch, AnswersThatMeetAfterTheBudgetIsSpentReplay) {
+    const Board board = test::Load({"N", "F##########", "F#        #", "F# D    D #", "F#        #", "F#   D    #",
+                                    "F#        #", "F##########", "B0302", "B0603", "B0404", "C0101"});
+    const SearchContext context(board);
+    int answeredWhenFull = 0;
+    for (std::size_t budget = 8; budget <= 400; budget += 8) {
+        const SearchOutcome outcome = BoxSearch(context, Limits(5, budget), 6);
+        ASSERT_LE(outcome.positions, budget);
+        if (outcome.status != SolveStatus::kSolved) continue;
+        EXPECT_TRUE(PlaySolution(board, outcome.letters).solves) << "budget " << budget;
+        if (outcome.positions == budget) ++answeredWhenFull;
+    }
+    EXPECT_GT(answeredWhenFull, 0);
+}
+
 TEST(BoxLevel, FitsOnlyLevelsOfBoxesAndOneFigure) {
     EXPECT_TRUE(BoxLevel::Fits(test::Load({"N", "F#####", "F#  D#", "F#####", "B0201", "C0101"})));
     EXPECT_FALSE(BoxLevel::Fits(test::Load({"N", "F######", "F#  D #", "F######", "B0201", "C0101", "C0401"})));
