@@ -10,21 +10,26 @@ std::string LastLoaderError() {
     return error != nullptr ? error : "unknown error";
 }
 
+// A library and the name it was loaded by.
+struct Opened {
+    void* handle;
+    const std::string& name;
+};
+
 // Fills `function` from the library; false, with the reason, when it is not
-// there (a different build of the library under the same name).
+// there (some other library under the same name).
 template <typename Function>
-bool Resolve(void* library, const char* name, Function& function, std::string& problem) {
-    dlerror();
-    void* symbol = dlsym(library, name);
+bool Resolve(const Opened& library, const char* name, Function& function, std::string& problem) {
+    void* symbol = dlsym(library.handle, name);
     if (symbol == nullptr) {
-        problem = LastLoaderError();
+        problem = library.name + " has no " + name;
         return false;
     }
     function = reinterpret_cast<Function>(symbol);
     return true;
 }
 
-bool ResolveSdl(void* sdl, SdlMixerLibrary& l, std::string& problem) {
+bool ResolveSdl(const Opened& sdl, SdlMixerLibrary& l, std::string& problem) {
     return Resolve(sdl, "SDL_SetHint", l.SetHint, problem) &&
            Resolve(sdl, "SDL_InitSubSystem", l.InitSubSystem, problem) &&
            Resolve(sdl, "SDL_QuitSubSystem", l.QuitSubSystem, problem) &&
@@ -35,7 +40,7 @@ bool ResolveSdl(void* sdl, SdlMixerLibrary& l, std::string& problem) {
            Resolve(sdl, "SDL_realloc", l.Realloc, problem);
 }
 
-bool ResolveMixer(void* mixer, SdlMixerLibrary& l, std::string& problem) {
+bool ResolveMixer(const Opened& mixer, SdlMixerLibrary& l, std::string& problem) {
     return Resolve(mixer, "Mix_OpenAudio", l.OpenAudio, problem) &&
            Resolve(mixer, "Mix_CloseAudio", l.CloseAudio, problem) && Resolve(mixer, "Mix_Quit", l.MixQuit, problem) &&
            Resolve(mixer, "Mix_SetSoundFonts", l.SetSoundFonts, problem) &&
@@ -62,7 +67,7 @@ std::optional<SdlMixerLibrary> LoadSdlMixer(const std::string& sdlName, const st
         return std::nullopt;
     }
     SdlMixerLibrary library;
-    if (!ResolveSdl(sdl, library, problem)) {
+    if (!ResolveSdl({sdl, sdlName}, library, problem)) {
         dlclose(sdl);
         return std::nullopt;
     }
@@ -72,7 +77,7 @@ std::optional<SdlMixerLibrary> LoadSdlMixer(const std::string& sdlName, const st
         dlclose(sdl);
         return std::nullopt;
     }
-    if (!ResolveMixer(mixer, library, problem)) {
+    if (!ResolveMixer({mixer, mixerName}, library, problem)) {
         dlclose(mixer);
         dlclose(sdl);
         return std::nullopt;

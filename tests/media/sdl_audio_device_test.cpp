@@ -258,8 +258,10 @@ INSTANTIATE_TEST_SUITE_P(
         MissingLibraryCase{
             "NoMixer", {"libSDL2-2.0.so.0", "libquendle-no-such-mixer.so.0"}, "libquendle-no-such-mixer.so.0"},
         // A library of that name without the mixer's functions in it.
-        MissingLibraryCase{"MixerWithoutItsFunctions", {"libSDL2-2.0.so.0", "libm.so.6"}, "Mix_OpenAudio"},
-        MissingLibraryCase{"SdlWithoutItsFunctions", {"libm.so.6", "libSDL2_mixer-2.0.so.0"}, "SDL_SetHint"}),
+        MissingLibraryCase{
+            "MixerWithoutItsFunctions", {"libSDL2-2.0.so.0", "libm.so.6"}, "libm.so.6 has no Mix_OpenAudio"},
+        MissingLibraryCase{
+            "SdlWithoutItsFunctions", {"libm.so.6", "libSDL2_mixer-2.0.so.0"}, "libm.so.6 has no SDL_SetHint"}),
     [](const testing::TestParamInfo<MissingLibraryCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
