@@ -19,6 +19,7 @@
 #include "ui/dialog_pictures.h"
 #include "ui/main_form.h"
 #include "ui/quit_signals.h"
+#include "ui/session_bus_guard.h"
 #include "ui/start_checks.h"
 
 namespace {
@@ -34,6 +35,7 @@ int FailToStart(const QString& problem) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    quendle::AvoidLaunchingASessionBus();
     QApplication::setApplicationName("Quendle");
     QApplication::setOrganizationName("Mossvane");
     // Docks group the window with the game's desktop entry.

@@ -1,9 +1,8 @@
 #include "media/sdl_audio_device.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <system_error>
+
+#include "media/sdl_mixer_library.h"
 
 namespace quendle {
 namespace {
@@ -23,27 +22,27 @@ constexpr int kWaveChannel = 0;       // every effect on one channel, so the nex
 // A wave in the device's format. The mixer converts into a buffer sized for
 // the conversion's widest step, several times the result for the game's 8-bit
 // 11 kHz waves; the chunk keeps only what the samples need.
-Mix_Chunk* DecodeWave(std::span<const std::uint8_t> bytes) {
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+Mix_Chunk* DecodeWave(const SdlMixerLibrary& sdl, std::span<const std::uint8_t> bytes) {
+    SDL_RWops* source = sdl.RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (source == nullptr) return nullptr;
-    Mix_Chunk* wave = Mix_LoadWAV_RW(source, 1);
+    Mix_Chunk* wave = sdl.LoadWAV(source, 1);
     if (wave != nullptr && wave->allocated != 0 && wave->alen > 0) {
-        if (void* fitted = SDL_realloc(wave->abuf, wave->alen)) wave->abuf = static_cast<Uint8*>(fitted);
+        if (void* fitted = sdl.Realloc(wave->abuf, wave->alen)) wave->abuf = static_cast<Uint8*>(fitted);
     }
     return wave;
 }
 
 // Whether the bytes hold a wave the mixer can read, checked without
 // converting it.
-bool IsPlayableWave(std::span<const std::uint8_t> bytes) {
+bool IsPlayableWave(const SdlMixerLibrary& sdl, std::span<const std::uint8_t> bytes) {
     if (bytes.empty()) return false;
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_RWops* source = sdl.RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (source == nullptr) return false;
     SDL_AudioSpec spec{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(source, 1, &spec, &samples, &length) == nullptr) return false;
-    SDL_FreeWAV(samples);
+    if (sdl.LoadWAV_RW(source, 1, &spec, &samples, &length) == nullptr) return false;
+    sdl.FreeWAV(samples);
     return length > 0;
 }
 
@@ -65,12 +64,19 @@ std::filesystem::path FindSoundFont() {
     return {};
 }
 
-SdlAudioDevice::SdlAudioDevice() {
+SdlAudioDevice::SdlAudioDevice(const SdlLibraryNames& libraries) {
+    std::string missing;
+    std::optional<SdlMixerLibrary> loaded = LoadSdlMixer(libraries.sdl, libraries.mixer, missing);
+    if (!loaded) {
+        problem_ = "no sound: " + missing;
+        return;
+    }
+    sdl_ = std::make_unique<SdlMixerLibrary>(*loaded);
     // The game ends on SIGTERM and SIGINT itself; SDL's own handlers would
     // swallow them.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        problem_ = std::string("no sound: ") + SDL_GetError();
+    sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        problem_ = std::string("no sound: ") + sdl_->GetError();
         return;
     }
     sdlStarted_ = true;
@@ -79,49 +85,49 @@ SdlAudioDevice::SdlAudioDevice() {
     if (fontFile_.empty()) {
         problem_ = "no music: no General MIDI sound font is installed";
     } else {
-        soundFont_ = Mix_SetSoundFonts(fontFile_.c_str()) != 0;
-        if (!soundFont_) problem_ = std::string("no music: ") + Mix_GetError();
+        soundFont_ = sdl_->SetSoundFonts(fontFile_.c_str()) != 0;
+        if (!soundFont_) problem_ = std::string("no music: ") + sdl_->GetError();
     }
 }
 
 bool SdlAudioDevice::OpenMixer() {
-    if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, kBufferSamples) != 0) {
-        problem_ = std::string("no sound: ") + Mix_GetError();
+    if (sdl_->OpenAudio(kRate, AUDIO_S16SYS, kChannels, kBufferSamples) != 0) {
+        problem_ = std::string("no sound: ") + sdl_->GetError();
         return false;
     }
     open_ = true;
     resting_ = false;
-    if (musicEnded) Mix_HookMusicFinished(CallMusicEnded);
+    if (musicEnded) sdl_->HookMusicFinished(CallMusicEnded);
     return true;
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
     if (open_) {
-        Mix_HookMusicFinished(nullptr);
+        sdl_->HookMusicFinished(nullptr);
         musicEnded = nullptr;
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-        if (music_ != nullptr) Mix_FreeMusic(music_);
+        sdl_->HaltChannel(-1);
+        sdl_->HaltMusic();
+        if (music_ != nullptr) sdl_->FreeMusic(music_);
         for (Mix_Chunk* wave : waves_)
-            if (wave != nullptr) Mix_FreeChunk(wave);
-        Mix_CloseAudio();
+            if (wave != nullptr) sdl_->FreeChunk(wave);
+        sdl_->CloseAudio();
     }
-    if (open_ || resting_) Mix_Quit();
+    if (open_ || resting_) sdl_->MixQuit();
     if (sdlStarted_) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl_->QuitSubSystem(SDL_INIT_AUDIO);
         // Only the whole shutdown lets go of the D-Bus connection SDL opened
         // for the sound thread's priority.
-        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+        if (sdl_->WasInit(SDL_INIT_EVERYTHING) == 0) sdl_->Quit();
     }
 }
 
 void SdlAudioDevice::Rest() {
-    if (!open_ || music_ != nullptr || Mix_Playing(-1) != 0) return;
+    if (!open_ || music_ != nullptr || sdl_->Playing(-1) != 0) return;
     for (Mix_Chunk*& wave : waves_) {
-        if (wave != nullptr) Mix_FreeChunk(wave);
+        if (wave != nullptr) sdl_->FreeChunk(wave);
         wave = nullptr;
     }
-    Mix_CloseAudio();
+    sdl_->CloseAudio();
     open_ = false;
     resting_ = true;
 }
@@ -129,7 +135,7 @@ void SdlAudioDevice::Rest() {
 bool SdlAudioDevice::Wake() {
     if (open_) return true;
     if (!resting_ || !OpenMixer()) return false;
-    if (soundFont_) Mix_SetSoundFonts(fontFile_.c_str());
+    if (soundFont_) sdl_->SetSoundFonts(fontFile_.c_str());
     return true;
 }
 
@@ -137,13 +143,13 @@ bool SdlAudioDevice::LoadWave(int slot, std::span<const std::uint8_t> bytes) {
     if (slot < 0 || slot >= kSlots) return false;
     if (!open_ && !resting_) return true;  // nothing to decode for: silence is all there is
     if (waves_[slot] != nullptr) {
-        Mix_HaltChannel(kWaveChannel);
-        Mix_FreeChunk(waves_[slot]);
+        sdl_->HaltChannel(kWaveChannel);
+        sdl_->FreeChunk(waves_[slot]);
         waves_[slot] = nullptr;
     }
     std::vector<std::uint8_t>& kept = waveBytes_[static_cast<std::size_t>(slot)];
     kept.assign(bytes.begin(), bytes.end());
-    if (IsPlayableWave(kept)) return true;
+    if (IsPlayableWave(*sdl_, kept)) return true;
     kept.clear();
     return false;
 }
@@ -153,22 +159,22 @@ void SdlAudioDevice::PlayWave(int slot) {
     // Decoded on its first play: a wave in the device's format is several
     // times its file, and some sound only when a level is solved.
     const std::vector<std::uint8_t>& bytes = waveBytes_[static_cast<std::size_t>(slot)];
-    if (waves_[slot] == nullptr && !bytes.empty()) waves_[slot] = DecodeWave(bytes);
+    if (waves_[slot] == nullptr && !bytes.empty()) waves_[slot] = DecodeWave(*sdl_, bytes);
     if (waves_[slot] == nullptr) return;
     // A refused play (the mixer busy or out of channels) just stays silent.
-    Mix_PlayChannel(kWaveChannel, waves_[slot], 0);
+    sdl_->PlayChannelTimed(kWaveChannel, waves_[slot], 0, -1);
 }
 
 void SdlAudioDevice::StopWave() {
-    if (open_) Mix_HaltChannel(kWaveChannel);
+    if (open_) sdl_->HaltChannel(kWaveChannel);
 }
 
 bool SdlAudioDevice::OpenMusic(const std::filesystem::path& file) {
     CloseMusic();
     if (!soundFont_ || !Wake()) return false;
-    music_ = Mix_LoadMUS(file.c_str());
+    music_ = sdl_->LoadMUS(file.c_str());
     if (music_ == nullptr) {
-        problem_ = file.string() + ": " + Mix_GetError();
+        problem_ = file.string() + ": " + sdl_->GetError();
         return false;
     }
     return true;
@@ -177,31 +183,31 @@ bool SdlAudioDevice::OpenMusic(const std::filesystem::path& file) {
 void SdlAudioDevice::PlayMusic() {
     // -1: the player itself starts again at the end of the last bar, with no
     // wait for the last notes to die away.
-    if (music_ != nullptr) Mix_PlayMusic(music_, -1);
+    if (music_ != nullptr) sdl_->PlayMusic(music_, -1);
 }
 
 void SdlAudioDevice::SetMusicEnded(std::function<void()> ended) {
     // The hook is switched off while the callback changes: the mixer calls it
     // from its own thread, and Mix_HookMusicFinished waits for that thread.
     // A closed mixer gets the hook when it opens.
-    if (open_) Mix_HookMusicFinished(nullptr);
+    if (open_) sdl_->HookMusicFinished(nullptr);
     musicEnded = std::move(ended);
-    if (open_ && musicEnded) Mix_HookMusicFinished(CallMusicEnded);
+    if (open_ && musicEnded) sdl_->HookMusicFinished(CallMusicEnded);
 }
 
 void SdlAudioDevice::StopMusic() {
-    if (open_) Mix_HaltMusic();
+    if (open_) sdl_->HaltMusic();
 }
 
 void SdlAudioDevice::CloseMusic() {
     if (music_ == nullptr) return;
-    Mix_HaltMusic();
-    Mix_FreeMusic(music_);
+    sdl_->HaltMusic();
+    sdl_->FreeMusic(music_);
     music_ = nullptr;
 }
 
 bool SdlAudioDevice::MusicPlaying() const {
-    return open_ && music_ != nullptr && Mix_PlayingMusic() != 0;
+    return open_ && music_ != nullptr && sdl_->PlayingMusic() != 0;
 }
 
 }  // namespace quendle

@@ -7,6 +7,7 @@
 // the next wave or tune opens it again.
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,13 +18,24 @@ typedef struct _Mix_Music Mix_Music;
 
 namespace quendle {
 
+struct SdlMixerLibrary;
+
+// SDL and its mixer are loaded when a device is made, by the names of the
+// distribution's run-time packages (libsdl2-2.0-0, libsdl2-mixer-2.0-0);
+// tests name others.
+struct SdlLibraryNames {
+    std::string sdl = "libSDL2-2.0.so.0";
+    std::string mixer = "libSDL2_mixer-2.0.so.0";
+};
+
 // The General MIDI sound font the MIDI player needs; empty when none is
 // installed (the player would then load tunes and play silence).
 std::filesystem::path FindSoundFont();
 
 class SdlAudioDevice final : public AudioDevice {
 public:
-    SdlAudioDevice();
+    // A missing library or function leaves a device that plays nothing.
+    explicit SdlAudioDevice(const SdlLibraryNames& libraries = {});
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
@@ -51,6 +63,7 @@ private:
     bool Wake();
 
     static constexpr int kSlots = 16;
+    std::unique_ptr<const SdlMixerLibrary> sdl_;  // null when the libraries could not be loaded
     bool open_ = false;
     bool resting_ = false;
     bool sdlStarted_ = false;

@@ -31,7 +31,7 @@ fi
 grep -q '^/usr/share/games/quendle/.*\.mid$' "$work/contents" || fail "no music in the package"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libsdl2-mixer libqt6sql6-sqlite libc6; do
+for library in libqt6widgets6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libqt6sql6-sqlite libc6; do
   [[ $depends == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section $(dpkg-deb -f "$deb" Section)"

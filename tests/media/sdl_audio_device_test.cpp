@@ -2,7 +2,7 @@
 // driver, which writes what the mixer plays to a file (16-bit stereo): a
 // played wave really sounds, switched-off sound does not, a new sound cuts
 // off the old one, the background music sounds, and a machine without any
-// audio device plays silently.
+// audio device, or without SDL or its mixer, plays silently.
 
 #include "media/sdl_audio_device.h"
 
@@ -177,17 +177,17 @@ TEST_F(DiskAudioTest, MusicStartsAgainRightAtTheEndOfItsLastBar) {
     // One bar of 4/4 at 120 beats a minute (2 s): an organ chord held for the
     // whole bar, the end of the track on the bar line.
     const std::vector<std::uint8_t> tune = {
-        'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0,  //
-        'M', 'T', 'r', 'k', 0, 0, 0, 31,                         //
-        0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,                // 500000 us a quarter
-        0x00, 0xC0, 19,                                          // church organ
-        0x00, 0x90, 60, 100, 0x00, 0x90, 64, 100,                //
-        0x8F, 0x00, 0x80, 60, 0, 0x00, 0x80, 64, 0,              // off after 1920 ticks
+        'M',  'T',  'h',  'd',  0,    0,    0,    6,   0, 0, 0, 1, 0x01, 0xE0,  //
+        'M',  'T',  'r',  'k',  0,    0,    0,    31,                           //
+        0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,                               // 500000 us a quarter
+        0x00, 0xC0, 19,                                                         // church organ
+        0x00, 0x90, 60,   100,  0x00, 0x90, 64,   100,                          //
+        0x8F, 0x00, 0x80, 60,   0,    0x00, 0x80, 64,  0,                       // off after 1920 ticks
         0x00, 0xFF, 0x2F, 0x00,
     };
     const fs::path file = fs::temp_directory_path() / ("quendle-one-bar-" + std::to_string(getpid()) + ".mid");
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(tune.data()),
-                                                static_cast<std::streamsize>(tune.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(tune.data()), static_cast<std::streamsize>(tune.size()));
     Open();
     ASSERT_TRUE(device_->OpenMusic(file)) << device_->Problem();
     const std::uintmax_t start = Written();
@@ -207,9 +207,8 @@ TEST_F(DiskAudioTest, MusicStartsAgainRightAtTheEndOfItsLastBar) {
     EXPECT_LE(longest, 5u) << "a pause of " << longest * 10 << " ms between the repeats";
 }
 
-TEST(NoAudioDevice, GameGoesOnSilently) {
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    SdlAudioDevice device;
+// Sounds, music and the device's other calls all go on without a sound.
+void ExpectSilentGame(SdlAudioDevice& device) {
     EXPECT_FALSE(device.HasWaveOutput());
     EXPECT_FALSE(device.Problem().empty());
     GameSounds sounds(device);
@@ -222,7 +221,48 @@ TEST(NoAudioDevice, GameGoesOnSilently) {
     music.Cycle();
     music.Cycle();
     EXPECT_FALSE(device.MusicPlaying());
+    device.StopWave();
+    device.Rest();
 }
+
+TEST(NoAudioDevice, GameGoesOnSilently) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    SdlAudioDevice device;
+    ExpectSilentGame(device);
+}
+
+// SDL and the mixer are loaded by name when the device opens; a machine
+// without them, or with a build lacking a function, plays silently and says
+// what is missing.
+struct MissingLibraryCase {
+    const char* name;
+    SdlLibraryNames libraries;
+    const char* problemNames;
+};
+
+class MissingSoundLibrary : public testing::TestWithParam<MissingLibraryCase> {};
+
+TEST_P(MissingSoundLibrary, GameGoesOnSilentlyAndSaysWhatIsMissing) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);  // would open, were the library there
+    SdlAudioDevice device(GetParam().libraries);
+    EXPECT_NE(device.Problem().find(GetParam().problemNames), std::string::npos) << device.Problem();
+    EXPECT_EQ(device.Problem().rfind("no sound: ", 0), 0u) << device.Problem();
+    ExpectSilentGame(device);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SdlAudioDevice, MissingSoundLibrary,
+    testing::Values(
+        MissingLibraryCase{
+            "NoSdl", {"libquendle-no-such-sdl.so.0", "libSDL2_mixer-2.0.so.0"}, "libquendle-no-such-sdl.so.0"},
+        MissingLibraryCase{
+            "NoMixer", {"libSDL2-2.0.so.0", "libquendle-no-such-mixer.so.0"}, "libquendle-no-such-mixer.so.0"},
+        // A library of that name without the mixer's functions in it.
+        MissingLibraryCase{
+            "MixerWithoutItsFunctions", {"libSDL2-2.0.so.0", "libm.so.6"}, "libm.so.6 has no Mix_OpenAudio"},
+        MissingLibraryCase{
+            "SdlWithoutItsFunctions", {"libm.so.6", "libSDL2_mixer-2.0.so.0"}, "libm.so.6 has no SDL_SetHint"}),
+    [](const testing::TestParamInfo<MissingLibraryCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace quendle
