@@ -1,15 +1,19 @@
 // Quendle: starts the game from the folder it lies in.
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFontDatabase>
 #include <QIcon>
-#include <QPixmap>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QToolTip>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string_view>
 
 #include "media/late_audio_device.h"
 #include "media/sdl_audio_device.h"
@@ -31,15 +35,56 @@ int FailToStart(const QString& problem) {
     return 1;
 }
 
+void NameTheGame() {
+    QCoreApplication::setApplicationName("Quendle");
+    QCoreApplication::setOrganizationName("Mossvane");
+    QCoreApplication::setApplicationVersion(QUENDLE_VERSION);
+}
+
+// --help, --version and an option the game does not know end here, with the
+// answer or the reason on the terminal; otherwise the file of levels to play,
+// if one is named.
+QString ReadCommandLine(const QCoreApplication& app) {
+    QCommandLineParser options;
+    options.setApplicationDescription("A box-pushing puzzle game.");
+    options.addHelpOption();
+    options.addVersionOption();
+    options.addPositionalArgument("file", "A collection of levels to play (.xsb, .sok, .txt).", "[file]");
+    options.process(app);
+    const QStringList files = options.positionalArguments();
+    if (files.size() > 1) {
+        std::fprintf(stderr, "quendle: one file of levels at most, not %d\n", static_cast<int>(files.size()));
+        std::exit(2);
+    }
+    return files.isEmpty() ? QString() : files.first();
+}
+
+// Whether the command line only asks for an answer on the terminal, which
+// needs no display.
+bool OnlyAsksForAnAnswer(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--") return false;
+        if (arg == "-h" || arg == "--help" || arg == "--help-all" || arg == "-v" || arg == "--version") return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (OnlyAsksForAnAnswer(argc, argv)) {
+        const QCoreApplication answering(argc, argv);
+        NameTheGame();
+        ReadCommandLine(answering);  // answers and ends
+    }
     QApplication app(argc, argv);
     quendle::AvoidLaunchingASessionBus();
-    QApplication::setApplicationName("Quendle");
-    QApplication::setOrganizationName("Mossvane");
+    NameTheGame();
     // Docks group the window with the game's desktop entry.
     QGuiApplication::setDesktopFileName("org.mossvane.quendle");
+    // Qt's own options (-platform, -style …) were taken by QApplication.
+    const QString collectionFile = ReadCommandLine(app);
     const quendle::DataFolders folders =
         quendle::LocateDataFolders(QApplication::applicationDirPath().toStdString(),
                                    QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
@@ -69,14 +114,21 @@ int main(int argc, char* argv[]) {
     quendle::TMainForm window(folder, *store, levels.levelCount, pictures, &audio,
                               QString::fromStdString(folders.saves.string()));
     // quendle FILE: start with that collection of levels.
-    if (const QStringList args = QApplication::arguments(); args.size() > 1) window.OpenCollection(args[1]);
+    if (!collectionFile.isEmpty()) window.OpenCollection(collectionFile);
     // Logout, kill and Ctrl+C end the game as closing it does, without questions.
     quendle::QuitSignals quitSignals;
     if (!quitSignals.Problem().isEmpty()) qWarning("%s", qPrintable(quitSignals.Problem()));
-    QObject::connect(&quitSignals, &quendle::QuitSignals::Received, &window, [&window] {
+    // A signal may come while a dialog runs its own loop, even before the
+    // main loop has started (the language question at the first start). Ending
+    // only the loops that run then would leave a closed window behind, waiting
+    // in the next dialog or main loop: from now on every loop ends at once.
+    QTimer endEveryLoop;
+    QObject::connect(&endEveryLoop, &QTimer::timeout, [] { QApplication::exit(0); });
+    QObject::connect(&quitSignals, &quendle::QuitSignals::Received, &window, [&window, &endEveryLoop] {
         window.EndWithoutQuestions();
         window.close();
         QApplication::exit(0);
+        endEveryLoop.start(0);
     });
     quendle::AfterFirstPaint(window, [&audio, &sound] {
         sound = std::make_unique<quendle::SdlAudioDevice>();

@@ -59,6 +59,31 @@ run_and_signal() {  # signal, whether to open the quit question first
   echo "SIG$1 ($2): ended in ${took} ms with status 0"
 }
 
+# At the first start the language question runs inside the window's showing,
+# before the main loop: a signal then must still end the game, not leave it
+# running without a window.
+signal_at_first_start() {
+  rm -f "$ini"
+  "$work/game/quendle" >"$work/game.log" 2>&1 &
+  pid=$!
+  wait_for_window 'Quendle - Language' >/dev/null
+  sleep "${SETTLE:-0.5}"
+  local start status=0
+  start=$(date +%s%N)
+  kill -s TERM "$pid"
+  for _ in $(seq 1 40); do kill -0 "$pid" 2>/dev/null || break; sleep 0.025; done
+  local took=$((($(date +%s%N) - start) / 1000000))
+  if kill -0 "$pid" 2>/dev/null; then
+    import -window root "$shots/first-start-still-running.png"
+    fail "SIGTERM at the language question: the game still runs after ${took} ms"
+  fi
+  wait "$pid" || status=$?
+  pid=
+  [ "$status" -eq 0 ] || fail "SIGTERM at the language question: exit status $status"
+  echo "SIGTERM (language question): ended in ${took} ms with status 0"
+}
+
+signal_at_first_start
 run_and_signal TERM board
 run_and_signal INT question
 run_and_signal HUP board
