@@ -35,7 +35,7 @@ QLabel* TextLabel(QWidget* parent, const QRect& geometry, int pixelSize, bool bo
 PictureButton* RowButton(QWidget* parent, const DialogPictures& pictures, const QString& name, const QPoint& at) {
     auto* button = new PictureButton(parent);
     button->setGeometry(QRect(at, QSize(50, 50)));
-    button->SetFaces(pictures.Get(name + "-1"), pictures.Get(name + "-2"), pictures.Get(name + "-disabled"));
+    button->SetFaces(pictures, name, true);
     return button;
 }
 

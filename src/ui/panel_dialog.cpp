@@ -32,10 +32,7 @@ QLabel* PanelDialog::NewTextLabel(const QRect& geometry) {
 PictureButton* PanelDialog::NewButton(const QRect& geometry, const QString& face, bool greyWhenDisabled) {
     auto* button = new PictureButton(this);
     button->setGeometry(geometry);
-    if (greyWhenDisabled)
-        button->SetFaces(pictures_.Get(face + "-1"), pictures_.Get(face + "-2"), pictures_.Get(face + "-disabled"));
-    else
-        button->SetFaces(pictures_.Get(face + "-1"), pictures_.Get(face + "-2"));
+    button->SetFaces(pictures_, face, greyWhenDisabled);
     return button;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "ui/dialog_pictures.h"
+
 namespace quendle {
 
 PictureButton::PictureButton(QWidget* parent) : QAbstractButton(parent) {
@@ -10,11 +12,37 @@ PictureButton::PictureButton(QWidget* parent) : QAbstractButton(parent) {
 }
 
 void PictureButton::SetFaces(const QImage& rest, const QImage& active, const QImage& disabled) {
+    pictures_ = nullptr;
     rest_ = rest;
     active_ = active.isNull() ? rest : active;
     disabled_ = disabled;
     if (disabled_.isNull() && !rest_.isNull()) disabled_ = rest_.convertToFormat(QImage::Format_Grayscale8);
     update();
+}
+
+void PictureButton::SetFaces(const DialogPictures& pictures, const QString& name, bool withDisabledFace) {
+    pictures_ = &pictures;
+    name_ = name;
+    withDisabledFace_ = withDisabledFace;
+    rest_ = pictures.Get(name + "-1");
+    active_ = disabled_ = QImage();
+    update();
+}
+
+const QImage& PictureButton::Active() {
+    if (pictures_ != nullptr && active_.isNull()) {
+        active_ = pictures_->Get(name_ + "-2");
+        if (active_.isNull()) active_ = rest_;
+    }
+    return active_;
+}
+
+const QImage& PictureButton::Disabled() {
+    if (pictures_ != nullptr && disabled_.isNull()) {
+        if (withDisabledFace_) disabled_ = pictures_->Get(name_ + "-disabled");
+        if (disabled_.isNull() && !rest_.isNull()) disabled_ = rest_.convertToFormat(QImage::Format_Grayscale8);
+    }
+    return disabled_;
 }
 
 QSize PictureButton::sizeHint() const {
@@ -23,7 +51,7 @@ QSize PictureButton::sizeHint() const {
 
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QImage& face = !isEnabled() ? disabled_ : (hovered_ || isDown()) ? active_ : rest_;
+    const QImage& face = !isEnabled() ? Disabled() : (hovered_ || isDown()) ? Active() : rest_;
     if (face.isNull()) {
         p.fillRect(rect(), isEnabled() ? QColor(90, 90, 110) : QColor(60, 60, 60));
         return;

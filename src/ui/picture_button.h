@@ -7,6 +7,8 @@
 
 namespace quendle {
 
+class DialogPictures;
+
 class PictureButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -14,6 +16,11 @@ public:
 
     // The disabled face may be null: the rest face is then drawn greyed.
     void SetFaces(const QImage& rest, const QImage& active, const QImage& disabled = QImage());
+    // The faces `name`-1 (rest), `name`-2 (active) and, with
+    // `withDisabledFace`, `name`-disabled. Only the rest face is decoded now:
+    // the others when first shown, since most buttons never show them during
+    // a game and the window should appear without waiting for them.
+    void SetFaces(const DialogPictures& pictures, const QString& name, bool withDisabledFace = false);
 
     QSize sizeHint() const override;
 
@@ -23,7 +30,14 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    const QImage& Active();
+    const QImage& Disabled();
+
     QImage rest_, active_, disabled_;
+    // Where the faces not decoded yet come from; null once all are set.
+    const DialogPictures* pictures_ = nullptr;
+    QString name_;
+    bool withDisabledFace_ = false;
     bool hovered_ = false;
 };
 

@@ -35,10 +35,10 @@ TTongueDlg::TTongueDlg(const DialogPictures& pictures, int& languageIndex, QWidg
     setFixedSize(408, 162);
     GermanBtn = new PictureButton(this);
     GermanBtn->setGeometry(QRect(kInner + QPoint(16, 15), QSize(50, 50)));
-    GermanBtn->SetFaces(pictures.Get("dialog/flags-german-1"), pictures.Get("dialog/flags-german-2"));
+    GermanBtn->SetFaces(pictures, "dialog/flags-german");
     EnglishBtn = new PictureButton(this);
     EnglishBtn->setGeometry(QRect(kInner + QPoint(16, 71), QSize(50, 50)));
-    EnglishBtn->SetFaces(pictures.Get("dialog/flags-english-1"), pictures.Get("dialog/flags-english-2"));
+    EnglishBtn->SetFaces(pictures, "dialog/flags-english");
     RowLabel(this, "Ich spreche deutsch", QRect(kInner + QPoint(79, 32), QSize(190, 18)));
     RowLabel(this, "I speak English", QRect(kInner + QPoint(79, 88), QSize(190, 18)));
     connect(GermanBtn, &QAbstractButton::clicked, this, [this, &languageIndex] {

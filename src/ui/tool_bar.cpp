@@ -52,8 +52,7 @@ ToolBar::ToolBar(const DialogPictures& pictures, QWidget* parent) : QWidget(pare
 PictureButton* ToolBar::Button(const QRect& geometry, const QString& picture, bool withDisabledFace) {
     auto* b = new PictureButton(this);
     b->setGeometry(geometry);
-    b->SetFaces(pictures_.Get(picture + "-1"), pictures_.Get(picture + "-2"),
-                withDisabledFace ? pictures_.Get(picture + "-disabled") : QImage());
+    b->SetFaces(pictures_, picture, withDisabledFace);
     return b;
 }
 
@@ -103,8 +102,7 @@ void ToolBar::ApplyHints(int l) {
     NewBtn->setToolTip(InLanguage(l, "Ich beginne ein neues Spiel.", "I start a new game."));
     LoadBtn->setToolTip(InLanguage(l, "Ich möchte ein anderes Spiel laden.", "I want to load a game."));
     StartBtn->setToolTip(InLanguage(l, "Ich fang die Stufe neu an.", "I start again with this level."));
-    NextBtn->setToolTip(
-        InLanguage(l, "Ich mache mit der nächsten Stufe weiter.", "I continue with the next level."));
+    NextBtn->setToolTip(InLanguage(l, "Ich mache mit der nächsten Stufe weiter.", "I continue with the next level."));
     BackBtn->setToolTip(InLanguage(l, "Hoppala, das wollte ich aber nicht.", "Oops, I won't do that."));
     FilmBtn->setToolTip(InLanguage(l, "Zeig mir den richtigen Weg!", "Show me the right way!"));
     Level1UpBtn->setToolTip(InLanguage(l, "Eine Stufe weiter", "One level up"));
