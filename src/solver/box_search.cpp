@@ -7,6 +7,7 @@
 #include "solver/bucket_queue.h"
 #include "solver/corral.h"
 #include "solver/corral_deadlock.h"
+#include "solver/goal_area.h"
 #include "solver/goal_room.h"
 #include "solver/matching.h"
 #include "solver/searches.h"
@@ -113,6 +114,8 @@ struct Expander {
     Matcher matcher;
     std::vector<int> cost, cells;
     std::vector<std::uint8_t> allowed;
+    GoalArea::Scratch areaScratch;
+    std::vector<std::uint32_t> areaPath;
 };
 
 // A successor found by a thread, to be stored later.
@@ -149,7 +152,7 @@ public:
     // Forward, `room` and `tunnels` push boxes on as one move where they can.
     Frontier(const BoxLevel& level, const PositionCoder& coder, const Zobrist& zobrist, bool backward,
              std::size_t capacity, int weight, bool corrals, std::size_t workers, const GoalRoom* room = nullptr,
-             bool tunnels = false)
+             bool tunnels = false, const GoalArea* area = nullptr)
         : level_(level),
           coder_(coder),
           zobrist_(zobrist),
@@ -158,6 +161,7 @@ public:
           table_(coder.KeyBytes(), capacity),
           corrals_(corrals),
           room_(room),
+          area_(area),
           tunnels_(tunnels),
           patterns_(level),
           items_(kBatch) {
@@ -338,6 +342,13 @@ private:
                 std::uint32_t made = 1;
                 const std::vector<std::uint32_t>* room =
                     !backward_ && room_ != nullptr && to == room_->Entrance() ? room_->Pushes(boxes, from) : nullptr;
+                // A goal area with several entrances is filled in its order
+                // alone: a box arriving goes on to the next destination, and
+                // a push that would spoil the order is not made.
+                if (!backward_ && area_ != nullptr && area_->Pushes(boxes, from, to, ex.areaPath, ex.areaScratch))
+                    room = &ex.areaPath;
+                else if (!backward_ && area_ != nullptr && area_->Breaks(boxes, from, to))
+                    continue;
                 if (room != nullptr) {
                     const std::uint32_t lastPush = room->back();
                     figureAfter = level_.Next(static_cast<int>(lastPush / 4), static_cast<int>(lastPush % 4));
@@ -442,6 +453,7 @@ private:
     std::vector<std::uint8_t> closed_;
     const bool corrals_;
     const GoalRoom* room_;
+    const GoalArea* area_;
     const bool tunnels_;
     std::vector<std::uint32_t> macros_;  // at each macro: its length, then its pushes
     DeadPatterns patterns_;              // learned forward, in a fixed order
@@ -458,7 +470,7 @@ private:
 }  // namespace
 
 SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits, int weight, bool corrals, bool macros,
-                        int threads) {
+                        int threads, bool areaMacros) {
     const BoxLevel level(context.level);
     const PositionCoder coder(level);
     const Zobrist zobrist(kCellCount);
@@ -482,9 +494,10 @@ SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits
     // search, whose other side still searches every position backward.
     const bool useMacros = macros && bothSides;
     const std::optional<GoalRoom> room = useMacros ? GoalRoom::Find(level) : std::nullopt;
+    const std::optional<GoalArea> area = useMacros && areaMacros && !room ? GoalArea::Find(level) : std::nullopt;
     WorkPool pool(threads);
     Frontier forward(level, coder, zobrist, false, limits.maxPositions, weight, corrals, pool.Workers(),
-                     room ? &*room : nullptr, useMacros);
+                     room ? &*room : nullptr, useMacros, area ? &*area : nullptr);
     Frontier backward(level, coder, zobrist, true, limits.maxPositions, weight, corrals, pool.Workers());
     forward.AddRoots(CellIndex(start.Cursors[1].Row, start.Cursors[1].Col));
     if (bothSides) {

@@ -23,9 +23,11 @@ SearchOutcome PushSearch(const SearchContext& context, const SearchLimits& limit
 // `macros` (with a weight above 1 only) pushes a box on through a tunnel,
 // and from a goal room's entrance to its place in the room, as one move.
 // `threads` (0: the machine's cores) share the work; the answer and the
-// positions stored do not depend on how many there are.
+// positions stored do not depend on how many there are. `areaMacros` (with
+// `macros`) also fills a goal area with several entrances in its packing
+// order; off by default, as it solved no more levels when measured.
 SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits, int weight, bool corrals = true,
-                        bool macros = false, int threads = 1);
+                        bool macros = false, int threads = 1, bool areaMacros = false);
 
 // Plays pushes (cell of the figure * 4 + direction) from the start, walking
 // the figure by shortest ways between them, and returns the letters.
