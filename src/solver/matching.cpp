@@ -58,13 +58,39 @@ int Matcher::Total(const int* cost, std::size_t n, const std::vector<std::size_t
 
 int Matcher::Minimum(const int* cost, std::size_t n) {
     if (n == 0) return 0;
-    u_.assign(n + 1, 0);
-    v_.assign(n + 1, 0);
     minv_.resize(n + 1);
-    p_.assign(n + 1, 0);
     way_.assign(n + 1, 0);
     used_.resize(n + 1);
-    for (std::size_t i = 1; i <= n; ++i) Augment(cost, n, i, u_, v_, p_);
+    // Column prices only fall; start afresh long before they could overflow.
+    constexpr long long kLowestPrice = -(1LL << 50);
+    if (v_.size() != n + 1 || *std::min_element(v_.begin(), v_.end()) < kLowestPrice) {
+        u_.assign(n + 1, 0);
+        v_.assign(n + 1, 0);
+        p_.assign(n + 1, 0);
+        for (std::size_t i = 1; i <= n; ++i) Augment(cost, n, i, u_, v_, p_);
+        return Total(cost, n, p_);
+    }
+    // Searches ask about positions much like the one before: its column
+    // prices, with each row priced as high as they allow, keep every reduced
+    // cost at or above zero, and most rows find a column at zero cost still
+    // free. Only the rows left over need an augmenting path.
+    std::fill(p_.begin(), p_.end(), 0);
+    unmatched_.clear();
+    for (std::size_t i = 1; i <= n; ++i) {
+        const int* row = cost + (i - 1) * n;
+        long long lowest = std::numeric_limits<long long>::max();
+        for (std::size_t j = 1; j <= n; ++j) lowest = std::min(lowest, row[j - 1] - v_[j]);
+        u_[i] = lowest;
+        std::size_t free = 0;
+        for (std::size_t j = 1; j <= n && free == 0; ++j)
+            if (p_[j] == 0 && row[j - 1] - v_[j] == lowest) free = j;
+        if (free != 0) {
+            p_[free] = i;
+        } else {
+            unmatched_.push_back(i);
+        }
+    }
+    for (const std::size_t i : unmatched_) Augment(cost, n, i, u_, v_, p_);
     return Total(cost, n, p_);
 }
 

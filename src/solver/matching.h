@@ -15,7 +15,9 @@ int MinimumMatching(const std::vector<std::vector<int>>& cost);
 // space between calls: searches ask for a matching at every position.
 class Matcher {
 public:
-    // Solves from scratch and keeps the solution as the base for MinimumAfter.
+    // Solves for a new matrix and keeps the solution as the base for
+    // MinimumAfter. Starts from the prices of the matrix before when it has
+    // the same size, so a like matrix is solved much faster.
     int Minimum(const int* cost, std::size_t n);
     // The same after only row `row` (0-based) of the base's matrix changed:
     // the base's prices still hold for every other row, so one augmenting
@@ -29,7 +31,7 @@ private:
     static int Total(const int* cost, std::size_t n, const std::vector<std::size_t>& p);
 
     Prices u_, v_, minv_, workU_, workV_;
-    std::vector<std::size_t> p_, way_, workP_;
+    std::vector<std::size_t> p_, way_, workP_, unmatched_;
     std::vector<char> used_;
 };
 
