@@ -29,10 +29,15 @@ private:
     // Adds row i (1-based) to the matching held in u, v, p.
     void Augment(const int* cost, std::size_t n, std::size_t i, Prices& u, Prices& v, std::vector<std::size_t>& p);
     static int Total(const int* cost, std::size_t n, const std::vector<std::size_t>& p);
+    // Keeps what MinimumAfter needs of the solution just found; its total.
+    int KeepBase(const int* cost, std::size_t n);
 
     Prices u_, v_, minv_, workU_, workV_;
     std::vector<std::size_t> p_, way_, workP_, unmatched_;
     std::vector<char> used_;
+    std::vector<std::size_t> columnOf_;  // of each row, in the base
+    std::vector<long long> rowCost_;     // of each row's pair, in the base
+    long long baseTotal_ = 0;
 };
 
 }  // namespace quendle
