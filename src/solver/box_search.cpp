@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <optional>
 
@@ -17,31 +18,45 @@
 namespace quendle {
 namespace {
 
+// A position's key: one bit for each cell a box may stand on, then the
+// figure's cell. Cells no box can stand on in either side's search (dead
+// squares, most often) take no bit, which keeps keys short.
 class PositionCoder {
 public:
-    explicit PositionCoder(const BoxLevel& level) : level_(level), boxBytes_((level.openCells.size() + 7) / 8) {}
+    PositionCoder(const BoxLevel& level, const std::vector<bool>& boxCell) : bit_(kCellCount, -1) {
+        for (const int cell : level.openCells) {
+            if (!boxCell[static_cast<std::size_t>(cell)]) continue;
+            bit_[static_cast<std::size_t>(cell)] = static_cast<int>(cells_.size());
+            cells_.push_back(cell);
+        }
+        boxBytes_ = (cells_.size() + 7) / 8;
+    }
     std::size_t KeyBytes() const { return boxBytes_ + 2; }
 
-    void Encode(const BoxGrid& boxes, int figure, std::uint8_t* key) const {
+    // False for a box on a cell without a bit, which no search stores.
+    bool Encode(const BoxGrid& boxes, int figure, std::uint8_t* key) const {
         std::memset(key, 0, KeyBytes());
         for (const int cell : boxes.cells) {
-            const int bit = level_.compact[static_cast<std::size_t>(cell)];
+            const int bit = bit_[static_cast<std::size_t>(cell)];
+            if (bit < 0) return false;
             key[bit >> 3] = static_cast<std::uint8_t>(key[bit >> 3] | (1 << (bit & 7)));
         }
         key[boxBytes_] = static_cast<std::uint8_t>(figure & 0xFF);
         key[boxBytes_ + 1] = static_cast<std::uint8_t>(figure >> 8);
+        return true;
     }
     // The box cells in increasing order, and the figure's cell.
     int Decode(const std::uint8_t* key, std::vector<int>& cells) const {
         cells.clear();
-        for (std::size_t bit = 0; bit < level_.openCells.size(); ++bit)
-            if ((key[bit >> 3] >> (bit & 7)) & 1) cells.push_back(level_.openCells[bit]);
+        for (std::size_t byte = 0; byte < boxBytes_; ++byte)
+            for (unsigned bits = key[byte]; bits != 0; bits &= bits - 1)
+                cells.push_back(cells_[byte * 8 + static_cast<std::size_t>(std::countr_zero(bits))]);
         return key[boxBytes_] | (key[boxBytes_ + 1] << 8);
     }
 
 private:
-    const BoxLevel& level_;
-    std::size_t boxBytes_;
+    std::vector<int> bit_, cells_;
+    std::size_t boxBytes_ = 0;
 };
 
 constexpr std::uint32_t kCellBits = 12;  // a step: figure cell * 4 + direction
@@ -91,6 +106,23 @@ std::vector<std::vector<std::uint16_t>> PushesFrom(const BoxLevel& level, const 
     return all;
 }
 
+// The cells a stored position may have a box on: a box stands only where it
+// can still be pushed to some destination (forward) or pulled back to some
+// starting cell (backward), and no other position is stored, as its bound
+// finds no pairing.
+std::vector<bool> BoxCells(const BoxLevel& level) {
+    std::vector<int> starts;
+    const Board& start = level.level.start;
+    for (int b = 1; b <= level.boxCount; ++b) starts.push_back(CellIndex(start.Boxes[b].Row, start.Boxes[b].Col));
+    const auto back = PushesFrom(level, starts);
+    std::vector<bool> boxCell(kCellCount, false);
+    for (const auto* sides : {&level.level.pushesTo, &back})
+        for (const auto& dist : *sides)
+            for (std::size_t cell = 0; cell < dist.size(); ++cell)
+                if (dist[cell] != kFar) boxCell[cell] = true;
+    return boxCell;
+}
+
 // Positions a side expands at a time, whatever the number of threads: the
 // threads find their successors side by side, then one thread stores them in
 // a fixed order, so that the search's course depends on this number alone.
@@ -120,7 +152,6 @@ struct Expander {
 
 // A successor found by a thread, to be stored later.
 struct Successor {
-    std::uint64_t hash;
     std::uint32_t step, pushes;
     int bound;
     bool solved;
@@ -150,12 +181,11 @@ constexpr std::uint64_t kProverTrial = 2000, kProverShare = 50;
 class Frontier {
 public:
     // Forward, `room` and `tunnels` push boxes on as one move where they can.
-    Frontier(const BoxLevel& level, const PositionCoder& coder, const Zobrist& zobrist, bool backward,
-             std::size_t capacity, int weight, bool corrals, std::size_t workers, const GoalRoom* room = nullptr,
-             bool tunnels = false, const GoalArea* area = nullptr)
+    Frontier(const BoxLevel& level, const PositionCoder& coder, bool backward, std::size_t capacity, int weight,
+             bool corrals, std::size_t workers, const GoalRoom* room = nullptr, bool tunnels = false,
+             const GoalArea* area = nullptr)
         : level_(level),
           coder_(coder),
-          zobrist_(zobrist),
           backward_(backward),
           weight_(weight),
           table_(coder.KeyBytes(), capacity),
@@ -313,7 +343,6 @@ private:
         }
         for (std::size_t i = 0; i < n; ++i) FillRow(ex.cost, i, boxes.cells[i]);
         ex.matcher.Minimum(ex.cost.data(), n);  // the base each move's bound repairs
-        const std::uint64_t boxesHash = table_.Hash(item.index) ^ zobrist_.Figure(figure);
 
         for (std::size_t i = 0; i < n; ++i) {
             const int from = boxes.cells[i];
@@ -376,10 +405,11 @@ private:
                             step = kMacro | at;
                         }
                         item.keys.resize(item.keys.size() + keyBytes);
-                        coder_.Encode(boxes, normal, item.keys.data() + item.keys.size() - keyBytes);
-                        item.next.push_back(
-                            {boxesHash ^ zobrist_.Box(from) ^ zobrist_.Box(last) ^ zobrist_.Figure(normal), step,
-                             item.pushes + made, bound, boxes.onGoal == level_.boxCount});
+                        if (coder_.Encode(boxes, normal, item.keys.data() + item.keys.size() - keyBytes)) {
+                            item.next.push_back({step, item.pushes + made, bound, boxes.onGoal == level_.boxCount});
+                        } else {
+                            item.keys.resize(item.keys.size() - keyBytes);
+                        }
                     }
                     FillRow(ex.cost, i, from);
                 }
@@ -396,11 +426,9 @@ private:
         const int bound = ex.matcher.Minimum(ex.cost.data(), n);
         if (bound >= kNoMatch) return;
         const int figure = ex.nextWalker.Walk(ex.boxes, figureCell);
-        std::uint64_t hash = zobrist_.Figure(figure);
-        for (const int cell : ex.boxes.cells) hash ^= zobrist_.Box(cell);
         std::vector<std::uint8_t> key(coder_.KeyBytes());
-        coder_.Encode(ex.boxes, figure, key.data());
-        Store({hash, 0, 0, bound, false}, key.data(), BoxTable::kNone, {}, nullptr);
+        if (coder_.Encode(ex.boxes, figure, key.data()))
+            Store({0, 0, bound, false}, key.data(), BoxTable::kNone, {}, nullptr);
     }
 
     // Stores a successor of `parent`; `macros` holds the pushes of its macro.
@@ -413,12 +441,12 @@ private:
             macros_.insert(macros_.end(), macros.begin() + static_cast<std::ptrdiff_t>(at),
                            macros.begin() + static_cast<std::ptrdiff_t>(at + 1 + macros[at]));
         }
-        const auto found = table_.Insert(next.hash, key, parent, step, next.pushes);
+        const auto found = table_.Insert(key, parent, step, next.pushes);
         if (found.index == BoxTable::kNone) {
             full_ = true;
             // Kept nowhere, it may still join the other side's way: one step on from `parent`.
             if (other != nullptr) {
-                const std::uint32_t there = other->table_.Find(next.hash, key);
+                const std::uint32_t there = other->table_.Find(key);
                 if (there != BoxTable::kNone) return {Result::kMeeting, parent, there, step};
             }
             return {};
@@ -433,7 +461,7 @@ private:
             table_.Reach(found.index, parent, step, next.pushes);
         }
         if (other != nullptr) {
-            const std::uint32_t there = other->table_.Find(next.hash, key);
+            const std::uint32_t there = other->table_.Find(key);
             if (there != BoxTable::kNone) return {Result::kMeeting, found.index, there, {}};
         } else if (!backward_ && weight_ > 1 && next.solved) {
             return {Result::kGoal, found.index, BoxTable::kNone, {}};
@@ -445,7 +473,6 @@ private:
 
     const BoxLevel& level_;
     const PositionCoder& coder_;
-    const Zobrist& zobrist_;
     const bool backward_;
     const int weight_;
     BoxTable table_;
@@ -472,10 +499,9 @@ private:
 SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits, int weight, bool corrals, bool macros,
                         int threads, bool areaMacros) {
     const BoxLevel level(context.level);
-    const PositionCoder coder(level);
-    const Zobrist zobrist(kCellCount);
-    SearchOutcome outcome;
     const Board& start = context.level.start;
+    const PositionCoder coder(level, BoxCells(level));
+    SearchOutcome outcome;
     {
         BoxGrid boxes;
         std::vector<int> cells;
@@ -496,9 +522,9 @@ SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits
     const std::optional<GoalRoom> room = useMacros ? GoalRoom::Find(level) : std::nullopt;
     const std::optional<GoalArea> area = useMacros && areaMacros && !room ? GoalArea::Find(level) : std::nullopt;
     WorkPool pool(threads);
-    Frontier forward(level, coder, zobrist, false, limits.maxPositions, weight, corrals, pool.Workers(),
+    Frontier forward(level, coder, false, limits.maxPositions, weight, corrals, pool.Workers(),
                      room ? &*room : nullptr, useMacros, area ? &*area : nullptr);
-    Frontier backward(level, coder, zobrist, true, limits.maxPositions, weight, corrals, pool.Workers());
+    Frontier backward(level, coder, true, limits.maxPositions, weight, corrals, pool.Workers());
     forward.AddRoots(CellIndex(start.Cursors[1].Row, start.Cursors[1].Col));
     if (bothSides) {
         backward.Limit(limits.maxPositions - std::min(limits.maxPositions, forward.Table().Size()));

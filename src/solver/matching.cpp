@@ -58,22 +58,71 @@ int Matcher::Total(const int* cost, std::size_t n, const std::vector<std::size_t
 
 int Matcher::Minimum(const int* cost, std::size_t n) {
     if (n == 0) return 0;
-    u_.assign(n + 1, 0);
-    v_.assign(n + 1, 0);
     minv_.resize(n + 1);
-    p_.assign(n + 1, 0);
     way_.assign(n + 1, 0);
     used_.resize(n + 1);
-    for (std::size_t i = 1; i <= n; ++i) Augment(cost, n, i, u_, v_, p_);
-    return Total(cost, n, p_);
+    // Column prices only fall; start afresh long before they could overflow.
+    constexpr long long kLowestPrice = -(1LL << 50);
+    if (v_.size() != n + 1 || *std::min_element(v_.begin(), v_.end()) < kLowestPrice) {
+        u_.assign(n + 1, 0);
+        v_.assign(n + 1, 0);
+        p_.assign(n + 1, 0);
+        for (std::size_t i = 1; i <= n; ++i) Augment(cost, n, i, u_, v_, p_);
+        return KeepBase(cost, n);
+    }
+    // Searches ask about positions much like the one before: its column
+    // prices, with each row priced as high as they allow, keep every reduced
+    // cost at or above zero, and most rows find a column at zero cost still
+    // free. Only the rows left over need an augmenting path.
+    std::fill(p_.begin(), p_.end(), 0);
+    unmatched_.clear();
+    for (std::size_t i = 1; i <= n; ++i) {
+        const int* row = cost + (i - 1) * n;
+        long long lowest = std::numeric_limits<long long>::max();
+        for (std::size_t j = 1; j <= n; ++j) lowest = std::min(lowest, row[j - 1] - v_[j]);
+        u_[i] = lowest;
+        std::size_t free = 0;
+        for (std::size_t j = 1; j <= n && free == 0; ++j)
+            if (p_[j] == 0 && row[j - 1] - v_[j] == lowest) free = j;
+        if (free != 0) {
+            p_[free] = i;
+        } else {
+            unmatched_.push_back(i);
+        }
+    }
+    for (const std::size_t i : unmatched_) Augment(cost, n, i, u_, v_, p_);
+    return KeepBase(cost, n);
+}
+
+int Matcher::KeepBase(const int* cost, std::size_t n) {
+    columnOf_.resize(n + 1);
+    rowCost_.resize(n + 1);
+    baseTotal_ = 0;
+    for (std::size_t j = 1; j <= n; ++j) {
+        const std::size_t i = p_[j];
+        columnOf_[i] = j;
+        rowCost_[i] = cost[(i - 1) * n + (j - 1)];
+        baseTotal_ += rowCost_[i];
+    }
+    return baseTotal_ >= kNoMatch ? kNoMatch : static_cast<int>(baseTotal_);
 }
 
 int Matcher::MinimumAfter(const int* cost, std::size_t n, std::size_t row) {
     if (n == 0) return 0;
+    // Most often the changed row is still cheapest, at its prices, in the
+    // column it had: the base's pairing stays the least, the row's price set
+    // to that cost, and only the row's own cost changes.
+    const std::size_t i = row + 1, own = columnOf_[i];
+    const int* changed = cost + row * n;
+    long long lowest = std::numeric_limits<long long>::max();
+    for (std::size_t j = 1; j <= n; ++j) lowest = std::min(lowest, changed[j - 1] - v_[j]);
+    if (changed[own - 1] - v_[own] == lowest) {
+        const long long total = baseTotal_ - rowCost_[i] + changed[own - 1];
+        return total >= kNoMatch ? kNoMatch : static_cast<int>(total);
+    }
     workU_ = u_;
     workV_ = v_;
     workP_ = p_;
-    const std::size_t i = row + 1;
     for (std::size_t j = 1; j <= n; ++j)
         if (workP_[j] == i) workP_[j] = 0;
     // Prices of columns only fall, so with the row's own price at zero every

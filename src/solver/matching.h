@@ -15,7 +15,9 @@ int MinimumMatching(const std::vector<std::vector<int>>& cost);
 // space between calls: searches ask for a matching at every position.
 class Matcher {
 public:
-    // Solves from scratch and keeps the solution as the base for MinimumAfter.
+    // Solves for a new matrix and keeps the solution as the base for
+    // MinimumAfter. Starts from the prices of the matrix before when it has
+    // the same size, so a like matrix is solved much faster.
     int Minimum(const int* cost, std::size_t n);
     // The same after only row `row` (0-based) of the base's matrix changed:
     // the base's prices still hold for every other row, so one augmenting
@@ -27,10 +29,15 @@ private:
     // Adds row i (1-based) to the matching held in u, v, p.
     void Augment(const int* cost, std::size_t n, std::size_t i, Prices& u, Prices& v, std::vector<std::size_t>& p);
     static int Total(const int* cost, std::size_t n, const std::vector<std::size_t>& p);
+    // Keeps what MinimumAfter needs of the solution just found; its total.
+    int KeepBase(const int* cost, std::size_t n);
 
     Prices u_, v_, minv_, workU_, workV_;
-    std::vector<std::size_t> p_, way_, workP_;
+    std::vector<std::size_t> p_, way_, workP_, unmatched_;
     std::vector<char> used_;
+    std::vector<std::size_t> columnOf_;  // of each row, in the base
+    std::vector<long long> rowCost_;     // of each row's pair, in the base
+    long long baseTotal_ = 0;
 };
 
 }  // namespace quendle

@@ -16,7 +16,7 @@ namespace quendle {
 
 struct SolveOptions {
     double seconds = 10.0;
-    std::size_t maxPositions = 3'000'000;  // bounds the memory, roughly 60 bytes each
+    std::size_t maxPositions = 6'000'000;  // bounds the memory: the box search's take about 45 bytes each
     // Set from another thread to stop the search early (the game's hint
     // cancels when the player moves); the result is then kCancelled.
     const std::atomic<bool>* cancel = nullptr;

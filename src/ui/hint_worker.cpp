@@ -20,6 +20,9 @@ void HintWorker::Start(const Board& position, double seconds) {
     thread_ = std::thread([this, job, position, seconds] {
         SolveOptions options;
         options.seconds = seconds;
+        // The game runs beside the search: a lighter bound than a
+        // command-line solve, about 90 MB.
+        options.maxPositions = 2'000'000;
         options.cancel = &job->cancel;
         const Hint hint = FindHint(position, options);
         // Queued to this object: dropped unread if it is gone by then (it

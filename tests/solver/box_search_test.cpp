@@ -221,6 +221,31 @@ TEST(Matcher, AgreesWithTryingEveryPairingAlsoAfterOneRowChanges) {
     }
 }
 
+// A search asks about one position after another, each much like the one
+// before: the matcher starts from the last prices, which must not change the
+// answer, whatever rows changed and however far the prices have fallen.
+TEST(Matcher, StartingFromThePricesBeforeKeepsTheLeastTotal) {
+    std::mt19937 random(5);
+    Matcher matcher;
+    constexpr std::size_t n = 7;
+    auto entry = [&](int unjoined) { return random() % unjoined == 0 ? kNoMatch : static_cast<int>(random() % 20); };
+    std::vector<int> cost(n * n);
+    for (int& c : cost) c = entry(6);
+    for (int round = 0; round < 300; ++round) {
+        // Mostly one or two rows changed, now and then a matrix unlike the last.
+        const std::size_t rows = round % 25 == 0 ? n : 1 + random() % 2;
+        for (std::size_t r = 0; r < rows; ++r) {
+            const std::size_t row = random() % n;
+            for (std::size_t j = 0; j < n; ++j) cost[row * n + j] = entry(round % 3 == 0 ? 3 : 8);
+        }
+        ASSERT_EQ(matcher.Minimum(cost.data(), n), BruteForceMatching(cost, n)) << "round " << round;
+        std::vector<int> changed = cost;
+        const std::size_t row = random() % n;
+        for (std::size_t j = 0; j < n; ++j) changed[row * n + j] = entry(8);
+        ASSERT_EQ(matcher.MinimumAfter(changed.data(), n, row), BruteForceMatching(changed, n)) << "round " << round;
+    }
+}
+
 // Boxes that each can reach a destination but not all a different one: no
 // dead square and no frozen box shows it, the pairing bound does (it finds
 // no pairing), so the search never stores such a position.
@@ -264,34 +289,38 @@ INSTANTIATE_TEST_SUITE_P(BoxLevel, BipartiteDeadlocks,
 
 // --- the table ---------------------------------------------------------------
 
-TEST(BoxTable, FindsEqualKeysKeepsCollidingOnesApartAndStopsWhenFull) {
+TEST(BoxTable, FindsEqualKeysKeepsOthersApartAndStopsWhenFull) {
     BoxTable table(3, 3);
     const std::uint8_t a[] = {1, 2, 3}, b[] = {1, 2, 4}, c[] = {9, 9, 9}, d[] = {7, 7, 7};
-    EXPECT_TRUE(table.Insert(42, a, BoxTable::kNone, 0, 0).inserted);
-    const auto again = table.Insert(42, a, 5, 6, 7);
+    EXPECT_TRUE(table.Insert(a, BoxTable::kNone, 0, 0).inserted);
+    const auto again = table.Insert(a, 5, 6, 7);
     EXPECT_FALSE(again.inserted);
     EXPECT_EQ(again.index, 0u);
     EXPECT_EQ(table.Parent(0), BoxTable::kNone) << "finding a key must not change it";
-    // Same hash, other key: a second entry.
-    const auto other = table.Insert(42, b, 0, 1, 1);
+    // A key one bit apart: a second entry.
+    const auto other = table.Insert(b, 0, 1, 1);
     EXPECT_TRUE(other.inserted);
     EXPECT_EQ(other.index, 1u);
-    EXPECT_TRUE(table.Insert(7, c, 1, 2, 2).inserted);
-    const auto full = table.Insert(8, d, 2, 3, 3);
+    EXPECT_TRUE(table.Insert(c, 1, 2, 2).inserted);
+    const auto full = table.Insert(d, 2, 3, 3);
     EXPECT_EQ(full.index, BoxTable::kNone);
-    EXPECT_EQ(table.Insert(7, c, 0, 0, 0).index, 2u) << "a full table still finds what it holds";
+    EXPECT_EQ(table.Insert(c, 0, 0, 0).index, 2u) << "a full table still finds what it holds";
+    EXPECT_EQ(table.Find(b), 1u);
+    EXPECT_EQ(table.Find(d), BoxTable::kNone);
 }
 
+// The hashes are worked out again from the keys when the table grows: every
+// position must still be found after many growths.
 TEST(BoxTable, GrowsWithoutLosingPositions) {
     BoxTable table(4, 100'000);
     std::uint8_t key[4];
     for (std::uint32_t i = 0; i < 20'000; ++i) {
         std::memcpy(key, &i, 4);
-        ASSERT_TRUE(table.Insert(i * 0x9E3779B97F4A7C15ULL, key, 0, i, i).inserted);
+        ASSERT_TRUE(table.Insert(key, 0, i, i).inserted);
     }
     for (std::uint32_t i = 0; i < 20'000; i += 997) {
         std::memcpy(key, &i, 4);
-        const auto found = table.Insert(i * 0x9E3779B97F4A7C15ULL, key, 0, 0, 0);
+        const auto found = table.Insert(key, 0, 0, 0);
         ASSERT_FALSE(found.inserted);
         EXPECT_EQ(table.Step(found.index), i);
     }
