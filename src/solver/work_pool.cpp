@@ -27,13 +27,17 @@ void WorkPool::Run(std::size_t count, const Job& job) {
         job_ = &job;
         count_ = count;
         next_.store(0);
-        busy_ = helpers_.size();
+        open_ = true;
         ++round_;
     }
     wake_.notify_all();
     Work(0);
+    // Every item is taken once this thread runs out; wait only for the items
+    // helpers are still working on. A helper the system has not scheduled yet
+    // must not hold the batch up: it finds the round closed and stays out.
     std::unique_lock lock(mutex_);
-    finished_.wait(lock, [this] { return busy_ == 0; });
+    open_ = false;
+    finished_.wait(lock, [this] { return active_ == 0; });
     job_ = nullptr;
 }
 
@@ -49,11 +53,13 @@ void WorkPool::Help(std::size_t worker) {
             wake_.wait(lock, [&] { return stop_ || round_ != seen; });
             if (stop_) return;
             seen = round_;
+            if (!open_) continue;
+            ++active_;
         }
         Work(worker);
         {
             const std::lock_guard lock(mutex_);
-            if (--busy_ == 0) finished_.notify_one();
+            if (--active_ == 0) finished_.notify_one();
         }
     }
 }

@@ -41,7 +41,8 @@ private:
     const Job* job_ = nullptr;
     std::size_t count_ = 0;
     std::atomic<std::size_t> next_{0};
-    std::size_t busy_ = 0;
+    std::size_t active_ = 0;  // helpers inside the current round
+    bool open_ = false;       // whether helpers may still join the current round
     std::uint64_t round_ = 0;
     bool stop_ = false;
 };
