@@ -1,7 +1,6 @@
 #include "solver/goal_area.h"
 
 #include <algorithm>
-#include <deque>
 
 namespace quendle {
 namespace {
@@ -111,66 +110,6 @@ GoalArea::GoalArea(const BoxLevel& level, std::vector<bool> inside)
     }
 }
 
-template <class Blocked>
-bool GoalArea::PathTo(int box, int figure, int goal, Blocked blocked, std::vector<std::uint32_t>& path,
-                      Scratch& scratch) const {
-    path.clear();
-    const BoxLevel& level = *level_;
-    const std::size_t m = cells_.size();
-    auto local = [&](int cell) { return cell == kNoNeighbour ? -1 : local_[static_cast<std::size_t>(cell)]; };
-    if (local(box) < 0 || local(figure) < 0) return false;
-    // States are (box, figure); walks cost nothing and pushes one, so the way
-    // found has the fewest pushes.
-    constexpr std::uint32_t kWalk = 0xFFFFFFFF;
-    constexpr int kUnseen = 1 << 30;
-    scratch.parent.assign(m * m, -1);
-    scratch.step.assign(m * m, kWalk);
-    scratch.pushes.assign(m * m, kUnseen);
-    auto state = [&](int b, int f) {
-        return static_cast<std::size_t>(local(b)) * m + static_cast<std::size_t>(local(f));
-    };
-    auto free = [&](int cell, int b) { return local(cell) >= 0 && cell != b && !blocked(cell); };
-    const std::size_t start = state(box, figure);
-    scratch.pushes[start] = 0;
-    std::deque<std::size_t> queue{start};
-    std::size_t end = m * m;
-    while (!queue.empty()) {
-        const std::size_t s = queue.front();
-        queue.pop_front();
-        const int b = cells_[s / m], f = cells_[s % m];
-        if (b == goal) {
-            end = s;
-            break;
-        }
-        for (int d = 0; d < 4; ++d) {
-            const int next = level.Next(f, d);
-            if (next == b) {
-                const int to = level.Next(b, d);
-                if (!free(to, b) || level.Dead(to)) continue;
-                const std::size_t t = state(to, b);
-                if (scratch.pushes[t] <= scratch.pushes[s] + 1) continue;
-                scratch.pushes[t] = scratch.pushes[s] + 1;
-                scratch.parent[t] = static_cast<int>(s);
-                scratch.step[t] = static_cast<std::uint32_t>(f * 4 + d);
-                queue.push_back(t);
-            } else if (free(next, b)) {
-                const std::size_t t = state(b, next);
-                if (scratch.pushes[t] <= scratch.pushes[s]) continue;
-                scratch.pushes[t] = scratch.pushes[s];
-                scratch.parent[t] = static_cast<int>(s);
-                scratch.step[t] = kWalk;
-                queue.push_front(t);
-            }
-        }
-    }
-    if (end == m * m) return false;
-    for (int s = static_cast<int>(end); s >= 0; s = scratch.parent[static_cast<std::size_t>(s)])
-        if (scratch.step[static_cast<std::size_t>(s)] != kWalk)
-            path.push_back(scratch.step[static_cast<std::size_t>(s)]);
-    std::reverse(path.begin(), path.end());
-    return true;
-}
-
 bool GoalArea::FindOrder() {
     std::vector<int> left;
     for (const int cell : cells_)
@@ -197,7 +136,8 @@ bool GoalArea::FindOrder() {
                 for (int d = 0; d < 4 && !found; ++d) {
                     const int figure = level_->Next(entrance, d);
                     if (figure == kNoNeighbour || Inside(figure)) continue;
-                    if (!PathTo(entrance, figure, left[i], blocked, path, scratch)) continue;
+                    if (!LocalBoxPath(*level_, cells_, local_, entrance, figure, left[i], blocked, path, scratch))
+                        continue;
                     found = true;
                     if (through.empty() || path.size() < fewest) fewest = path.size();
                 }
@@ -246,7 +186,9 @@ bool GoalArea::Pushes(const BoxGrid& boxes, int from, int to, std::vector<std::u
     if (k < 0 || static_cast<std::size_t>(k) == order_.size() || to == order_[static_cast<std::size_t>(k)])
         return false;
     auto blocked = [&](int cell) { return cell != from && boxes.at[cell] >= 0; };
-    return PathTo(to, from, order_[static_cast<std::size_t>(k)], blocked, path, scratch) && !path.empty();
+    return LocalBoxPath(*level_, cells_, local_, to, from, order_[static_cast<std::size_t>(k)], blocked, path,
+                        scratch) &&
+           !path.empty();
 }
 
 }  // namespace quendle

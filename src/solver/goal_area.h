@@ -13,17 +13,14 @@
 #include <vector>
 
 #include "solver/box_level.h"
+#include "solver/local_box_path.h"
 
 namespace quendle {
 
 class GoalArea {
 public:
     // What one thread needs for the small searches of Pushes.
-    struct Scratch {
-        std::vector<int> parent, pushes;
-        std::vector<std::uint32_t> step;
-        std::vector<std::size_t> queue;
-    };
+    using Scratch = BoxPathScratch;
 
     // The area with the most destinations (of at least two, through at least
     // two entrances) that can be filled in some order.
@@ -56,12 +53,6 @@ private:
     int Filled(const BoxGrid& boxes) const;
 
     GoalArea(const BoxLevel& level, std::vector<bool> inside);
-    // Pushes that bring a lone box from `box`, the figure on `figure`, onto
-    // `goal` within the cells round the area, `blocked` telling where other
-    // boxes stand; false when there is no way.
-    template <class Blocked>
-    bool PathTo(int box, int figure, int goal, Blocked blocked, std::vector<std::uint32_t>& path,
-                Scratch& scratch) const;
     bool FindOrder();
 
     const BoxLevel* level_;

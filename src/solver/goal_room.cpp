@@ -1,8 +1,9 @@
 #include "solver/goal_room.h"
 
 #include <algorithm>
-#include <deque>
 #include <tuple>
+
+#include "solver/local_box_path.h"
 
 namespace quendle {
 namespace {
@@ -98,63 +99,16 @@ std::vector<std::uint32_t> GoalRoom::PathTo(int goal, int outside, const std::ve
     const int first = level.Next(entrance_, d0);
     if (first == kNoNeighbour || !inside_[static_cast<std::size_t>(first)] || filled[static_cast<std::size_t>(first)])
         return {};
-    // States are (box, figure) over the room's cells; walks cost nothing and
-    // pushes one, so the way found has the fewest pushes.
-    const std::size_t m = cells_.size();
+    // The push onto the entrance's inner neighbour comes first; the rest is
+    // planned within the room and its entrance.
     std::vector<int> local(kCellCount, -1);
-    for (std::size_t i = 0; i < m; ++i) local[static_cast<std::size_t>(cells_[i])] = static_cast<int>(i);
-    constexpr std::uint32_t kWalk = 0xFFFFFFFF;
-    std::vector<int> parent(m * m, -2);
-    std::vector<std::uint32_t> step(m * m, kWalk);
-    std::vector<int> pushes(m * m, 1 << 30);
-    auto state = [&](int box, int figure) {
-        return static_cast<std::size_t>(local[static_cast<std::size_t>(box)]) * m +
-               static_cast<std::size_t>(local[static_cast<std::size_t>(figure)]);
-    };
-    const std::size_t start = state(first, entrance_);
-    parent[start] = -1;
-    step[start] = static_cast<std::uint32_t>(outside * 4 + d0);
-    pushes[start] = 0;
-    std::deque<std::size_t> queue{start};
-    auto free = [&](int cell, int box) {
-        return cell != kNoNeighbour && local[static_cast<std::size_t>(cell)] >= 0 && cell != box &&
-               !filled[static_cast<std::size_t>(cell)];
-    };
-    std::size_t end = m * m;
-    while (!queue.empty()) {
-        const std::size_t s = queue.front();
-        queue.pop_front();
-        const int box = cells_[s / m], figure = cells_[s % m];
-        if (box == goal) {
-            end = s;
-            break;
-        }
-        for (int d = 0; d < 4; ++d) {
-            const int next = level.Next(figure, d);
-            if (next == box) {
-                const int to = level.Next(box, d);
-                if (!free(to, box) || level.Dead(to)) continue;
-                const std::size_t t = state(to, box);
-                if (pushes[t] <= pushes[s] + 1) continue;
-                pushes[t] = pushes[s] + 1;
-                parent[t] = static_cast<int>(s);
-                step[t] = static_cast<std::uint32_t>(figure * 4 + d);
-                queue.push_back(t);
-            } else if (free(next, box)) {
-                const std::size_t t = state(box, next);
-                if (pushes[t] <= pushes[s]) continue;
-                pushes[t] = pushes[s];
-                parent[t] = static_cast<int>(s);
-                step[t] = kWalk;
-                queue.push_front(t);
-            }
-        }
-    }
-    std::vector<std::uint32_t> path;
-    if (end == m * m) return path;
-    for (int s = static_cast<int>(end); s >= 0; s = parent[static_cast<std::size_t>(s)])
-        if (step[static_cast<std::size_t>(s)] != kWalk) path.push_back(step[static_cast<std::size_t>(s)]);
-    std::reverse(path.begin(), path.end());
+    for (std::size_t i = 0; i < cells_.size(); ++i) local[static_cast<std::size_t>(cells_[i])] = static_cast<int>(i);
+    auto blocked = [&](int cell) { return static_cast<bool>(filled[static_cast<std::size_t>(cell)]); };
+    std::vector<std::uint32_t> rest;
+    BoxPathScratch scratch;
+    if (!LocalBoxPath(level, cells_, local, first, entrance_, goal, blocked, rest, scratch)) return {};
+    std::vector<std::uint32_t> path{static_cast<std::uint32_t>(outside * 4 + d0)};
+    path.insert(path.end(), rest.begin(), rest.end());
     return path;
 }
 
