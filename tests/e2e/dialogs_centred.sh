@@ -8,12 +8,8 @@ set -euo pipefail
 game_dir=$1
 shots=$2
 source "$(dirname "$0")/real_window.sh"
-wm=
 if [ "${3:-}" = openbox ]; then
-  openbox >/dev/null 2>&1 &
-  wm=$!
-  trap 'kill "$wm" 2>/dev/null || true; if [ -n "$pid" ]; then kill -9 "$pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
-  sleep 1
+  start_window_manager
 fi
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER-dummy}
 # The system D-Bus library keeps buffers a sanitizer build would report as

@@ -9,10 +9,7 @@ shots=$2
 source "$(dirname "$0")/real_window.sh"
 
 if [ -n "${WITH_WM:-}" ]; then
-  openbox >/dev/null 2>&1 &
-  wm=$!
-  trap 'kill "$wm" 2>/dev/null || true; stop_game; rm -rf "$work"' EXIT
-  sleep 0.5
+  start_window_manager
 fi
 
 # Pixels of the hint's yellow in a screenshot.

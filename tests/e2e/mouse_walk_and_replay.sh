@@ -19,10 +19,7 @@ source "$(dirname "$0")/real_window.sh"
 for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 if [ "${3:-}" = openbox ]; then
-  openbox >/dev/null 2>&1 &
-  wm=$!
-  trap 'stop_game; kill $wm 2>/dev/null || true; rm -rf "$work"' EXIT
-  sleep 1
+  start_window_manager
 fi
 
 scale=${4:-1}

@@ -9,10 +9,7 @@ game_dir=$1
 shots=$2
 source "$(dirname "$0")/real_window.sh"
 if [ "${3:-}" = openbox ]; then
-  openbox >/dev/null 2>&1 &
-  wm=$!
-  trap 'kill "$wm" 2>/dev/null || true; if [ -n "$pid" ]; then kill -9 "$pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
-  sleep 1
+  start_window_manager
 fi
 
 # The time is the game's: a sanitizer build's leak scan at exit (seconds on a

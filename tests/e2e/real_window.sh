@@ -16,7 +16,14 @@ stop_game() {
     pid=
   fi
 }
-trap 'stop_game; rm -rf "$work"' EXIT
+wm=
+# Runs the test under a window manager, as players have one; it ends with the test.
+start_window_manager() {
+  openbox >/dev/null 2>&1 &
+  wm=$!
+  sleep 1
+}
+trap 'stop_game; if [ -n "$wm" ]; then kill "$wm" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
 mkdir -p "$shots"
 rm -f "$shots"/*.png
 

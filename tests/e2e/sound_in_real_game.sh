@@ -10,10 +10,7 @@ game_dir=$1
 shots=$2
 source "$(dirname "$0")/real_window.sh"
 if [ "${3:-}" = openbox ]; then
-  openbox >/dev/null 2>&1 &
-  wm=$!
-  trap 'kill "$wm" 2>/dev/null || true; stop_game; rm -rf "$work"' EXIT
-  sleep 1
+  start_window_manager
 fi
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 export SDL_AUDIODRIVER=disk
