@@ -109,6 +109,8 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
     Board& board = game_->board();
     board.LevelCount = levelCount;
     board.LevelNumber = ClampLevel(settings_.LevelNumber, levelCount);
+    // Decoded on the side while the window is made; the first board waits for them.
+    PlayField::DecodeTexturesAhead(board.LevelNumber);
     board.GameName = BoardGameName(settings_.GameName);
 
     // Games and films are kept in the save folder, unless it lies on a disc.
