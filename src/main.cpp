@@ -143,6 +143,7 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<QSettings> store(quendle::OpenUserSettings());
     quendle::TMainForm window(folder, *store, levels.levelCount, pictures, &audio,
                               QString::fromStdString(folders.saves.string()));
+    window.UseLevelFileAsRead(levels.file);
     // quendle FILE: start with that collection of levels.
     if (!collectionFile.isEmpty()) window.OpenCollection(collectionFile);
     // Logout, kill and Ctrl+C end the game as closing it does, without questions.

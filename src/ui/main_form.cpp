@@ -260,6 +260,10 @@ void TMainForm::UpdateCaption() {
     setWindowTitle(caption);
 }
 
+void TMainForm::UseLevelFileAsRead(std::shared_ptr<const LevelFile> levels) {
+    game_->UseLevelFileAsRead(std::move(levels));
+}
+
 void TMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (firstShowPending_) FormShow();
