@@ -1,5 +1,7 @@
 // Quendle: starts the game from the folder it lies in.
 
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFontDatabase>
@@ -12,11 +14,14 @@
 #include <QToolTip>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <memory>
 #include <string_view>
 
 #include "media/late_audio_device.h"
 #include "media/sdl_audio_device.h"
+#include "pieces/pictures_ahead.h"
+#include "pieces/side_thread.h"
 #include "store/data_paths.h"
 #include "store/settings.h"
 #include "ui/after_first_paint.h"
@@ -39,6 +44,14 @@ void NameTheGame() {
     QCoreApplication::setApplicationName("Quendle");
     QCoreApplication::setOrganizationName("Mossvane");
     QCoreApplication::setApplicationVersion(QUENDLE_VERSION);
+}
+
+// The folder of the running program, read before Qt can tell it; empty
+// when the system does not say.
+std::filesystem::path ProgramFolder() {
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : program.parent_path();
 }
 
 // --help, --version and an option the game does not know end here, with the
@@ -78,6 +91,12 @@ int main(int argc, char* argv[]) {
         NameTheGame();
         ReadCommandLine(answering);  // answers and ends
     }
+    // Reading the font configuration and the level file needs nothing of Qt:
+    // both start at once, beside Qt's own start.
+    auto fontConfiguration = std::async(std::launch::async, [] { FcInit(); });
+    const std::filesystem::path checkedFolder = quendle::FindGameData(ProgramFolder());
+    auto levelCheck =
+        std::async(std::launch::async, [checkedFolder] { return quendle::CheckLevelFile(checkedFolder); });
     QApplication app(argc, argv);
     quendle::AvoidLaunchingASessionBus();
     NameTheGame();
@@ -95,14 +114,25 @@ int main(int argc, char* argv[]) {
     QToolTip::setFont(hintFont);
     const std::filesystem::path programFolder = folder.toStdString();
 
-    const quendle::LevelFileCheck levels = quendle::CheckLevelFile(programFolder);
-    if (levels.problem) return FailToStart(*levels.problem);
-    if (const auto problem = quendle::CheckPiecePictures(programFolder)) return FailToStart(*problem);
-
+    // Decoding and the game's font go to a second thread while this one
+    // makes the window; the window waits only for what it needs.
+    quendle::SideThread side;
+    auto fontAdded = side.Post([&fontConfiguration, folder] {
+        fontConfiguration.wait();
+        QFontDatabase::addApplicationFont(folder + "/qndl.ttf");
+    });
+    quendle::PicturesAhead picturesAhead(side);
+    picturesAhead.Install();
     quendle::DialogPictures pictures;
     pictures.LoadFrom(folder + "/pictures", app.devicePixelRatio());
-    QFontDatabase::addApplicationFont(folder + "/qndl.ttf");
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(pictures.Get("icon/quendle-256"))));
+    pictures.DecodeAhead("main/background");
+
+    const quendle::LevelFileCheck levels =
+        checkedFolder == folders.gameData ? levelCheck.get() : quendle::CheckLevelFile(programFolder);
+    if (levels.problem) return FailToStart(*levels.problem);
+    if (const auto problem = quendle::CheckPiecePictures(programFolder)) return FailToStart(*problem);
+    // Every text of the window is in the game's font.
+    fontAdded.get();
 
     // The sound device opens after the first paint (opening it can take longer
     // than drawing the window, and nobody hears the first tenth of a second).
@@ -113,6 +143,7 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<QSettings> store(quendle::OpenUserSettings());
     quendle::TMainForm window(folder, *store, levels.levelCount, pictures, &audio,
                               QString::fromStdString(folders.saves.string()));
+    window.UseLevelFileAsRead(levels.file);
     // quendle FILE: start with that collection of levels.
     if (!collectionFile.isEmpty()) window.OpenCollection(collectionFile);
     // Logout, kill and Ctrl+C end the game as closing it does, without questions.
@@ -130,7 +161,12 @@ int main(int argc, char* argv[]) {
         QApplication::exit(0);
         endEveryLoop.start(0);
     });
-    quendle::AfterFirstPaint(window, [&audio, &sound] {
+    quendle::AfterFirstPaint(window, [&audio, &sound, &picturesAhead, &pictures] {
+        // Whatever the first paint did not need is not kept.
+        picturesAhead.Uninstall();
+        picturesAhead.DropTheRest();
+        // The icon only reaches the window manager's frame and task list.
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(pictures.Get("icon/quendle-256"))));
         sound = std::make_unique<quendle::SdlAudioDevice>();
         if (!sound->Problem().empty()) qWarning("%s", sound->Problem().c_str());
         for (const std::string& problem : audio.Attach(*sound)) qWarning("%s", problem.c_str());

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ ninja-build pkg-config libxcb1-dev
+  cmake g++ ninja-build pkg-config libxcb1-dev libfontconfig-dev
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools libqt6sql6-sqlite
   libsdl2-mixer-dev timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev

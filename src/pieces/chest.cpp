@@ -88,6 +88,12 @@ TChest::TChest(int cellSize, int width, int height, int style, SpriteRandom& ran
     }
 }
 
+void TChest::DecodeTexturesAhead(int style) {
+    const int s = ((style % kChestPictures) + kChestPictures) % kChestPictures;
+    TChestData::Instance().DecodeAhead(2 * s);
+    TChestData::Instance().DecodeAhead(2 * s + 1);
+}
+
 void TChest::PaintStrip(int x, int y, int w, int h, int picture, SpriteRandom& random) {
     CopyRandomCrop(Bitmap_, x, y, w, h, TChestData::Instance().Picture(picture % kChestPictures),
                    random);

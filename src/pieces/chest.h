@@ -31,6 +31,8 @@ public:
     virtual ~TChest() = default;
     TChest(const TChest&) = delete;
     TChest& operator=(const TChest&) = delete;
+    // Has the woods of `style` decoded on the side (see PicturesAhead).
+    static void DecodeTexturesAhead(int style);
 
     // Copies the crate with its top-left corner at (x, y); `marked` adds the
     // destination mark of a box that stands on a destination.

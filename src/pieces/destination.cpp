@@ -40,6 +40,10 @@ TDestination::TDestination(int cellSize, int kind, SpriteRandom& random)
     }
 }
 
+void TDestination::DecodeTexturesAhead() {
+    for (const int picture : {kMetalPicture, kFramePicture, kWaterPicture}) TDestData::Instance().DecodeAhead(picture);
+}
+
 void TDestination::PaintTile(int x, int y, int size, bool bevelled, SpriteRandom& random) {
     CopyRandomCrop(Bitmap_, x, y, size, size, TDestData::Instance().Picture(kMetalPicture), random);
     if (!bevelled) return;

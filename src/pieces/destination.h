@@ -16,6 +16,8 @@ public:
     virtual ~TDestination() = default;
     TDestination(const TDestination&) = delete;
     TDestination& operator=(const TDestination&) = delete;
+    // Has the textures of every kind decoded on the side (see PicturesAhead).
+    static void DecodeTexturesAhead();
 
     void Draw(QPainter& canvas, int x, int y) const;
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "pieces/pictures_ahead.h"
+
 namespace quendle {
 
 namespace {
@@ -54,14 +56,19 @@ const QImage& PictureContainer::Picture(int i) const {
     if (i < 0 || i >= Count()) return none;
     const auto at = static_cast<std::size_t>(i);
     if (at < files_.size() && !files_[at].isEmpty()) {
-        QImage picture;
-        if (picture.load(files_[at]) && picture.size() == expected_[at])
+        const QImage picture = DecodePicture(files_[at]);
+        if (!picture.isNull() && picture.size() == expected_[at])
             pictures_[at] = AsRgb32(picture);
         else
             std::fprintf(stderr, "Cannot read the picture file '%s'\n", qPrintable(files_[at]));
         files_[at].clear();
     }
     return pictures_[at];
+}
+
+void PictureContainer::DecodeAhead(int i) const {
+    const auto at = static_cast<std::size_t>(i);
+    if (i >= 0 && at < files_.size() && !files_[at].isEmpty()) DecodePictureAhead(files_[at]);
 }
 
 TChestData::TChestData()

@@ -37,6 +37,9 @@ public:
     // Picture i, or a null picture when there is none (or its file has gone
     // bad since the check: told once on the terminal).
     const QImage& Picture(int i) const;
+    // Has picture i decoded on the side while the window is set up, when it
+    // is not decoded yet and a decoder is installed.
+    void DecodeAhead(int i) const;
     // The file of picture i relative to the program folder.
     std::filesystem::path FileOf(int i) const;
     const std::vector<QSize>& ExpectedSizes() const { return expected_; }

@@ -18,6 +18,11 @@ auto* Slot(const Table& table, int index) {
     return index >= 0 && index < static_cast<int>(table.size()) ? table[index].get() : nullptr;
 }
 
+// Each level's pyramids take one of the stone textures by its number.
+int PyramidSelector(int levelNumber) {
+    return levelNumber * 16 + 1;
+}
+
 QPoint Origin(const Board& board, int row, int col) {
     return {board.BoardLeft + col * board.CellSize, board.BoardTop + row * board.CellSize};
 }
@@ -40,6 +45,13 @@ void PlayField::ReleasePieceSprites() {
     // pure geometry, the same for every level of one cell size: they stay.
     for (auto& sprite : boxSprites_) sprite.reset();
     for (auto& sprite : blockSprites_) sprite.reset();
+}
+
+void PlayField::DecodeTexturesAhead(int levelNumber) {
+    // In the order SetUpBoard needs them: terrain, then the boxes.
+    TDestination::DecodeTexturesAhead();
+    TPyramid::DecodeTextureAhead(PyramidSelector(levelNumber));
+    TChest::DecodeTexturesAhead(kBoxStyle);
 }
 
 void PlayField::SetUpBoard(Board& board, QSize fieldSize) {
@@ -140,7 +152,7 @@ void PlayField::BuildTerrainSprites(int levelNumber) {
     waterSprite_ = std::make_unique<TDestination>(cs, TDestination::kWater, random_);
     for (auto& pyramid : pyramidSprites_) {
         pyramid.reset();
-        pyramid = std::make_unique<TPyramid>(cs, levelNumber * 16 + 1, random_);
+        pyramid = std::make_unique<TPyramid>(cs, PyramidSelector(levelNumber), random_);
     }
 }
 

@@ -38,6 +38,9 @@ public:
     // restart of the same level keeps them; figures and turnstiles, the same
     // for every level, are kept until the cell size changes.
     void ReleasePieceSprites();
+    // Has the textures the first board of `levelNumber` cuts its sprites from
+    // decoded on the side while the window is still being set up.
+    static void DecodeTexturesAhead(int levelNumber);
 
     // Lays the board out in a play field of `fieldSize` pixels (sets the
     // board's CellSize, BoardLeft, BoardTop), redraws BoardBitmap and creates

@@ -34,4 +34,8 @@ TPyramid::TPyramid(int cellSize, int selector, SpriteRandom& random)
 
 void TPyramid::Draw(QPainter& canvas, int x, int y) const { DrawOpaque(canvas, x, y, Bitmap_); }
 
+void TPyramid::DecodeTextureAhead(int selector) {
+    TPyraData::Instance().DecodeAhead(NonNegativeMod(selector / 16, kPyramidPictures));
+}
+
 }  // namespace quendle

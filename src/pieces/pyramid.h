@@ -15,6 +15,8 @@ public:
     virtual ~TPyramid() = default;
     TPyramid(const TPyramid&) = delete;
     TPyramid& operator=(const TPyramid&) = delete;
+    // Has the texture of `selector` decoded on the side (see PicturesAhead).
+    static void DecodeTextureAhead(int selector);
 
     void Draw(QPainter& canvas, int x, int y) const;
 

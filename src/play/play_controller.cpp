@@ -33,12 +33,19 @@ PlayController::PlayController(GameView& view, std::filesystem::path programFold
 void PlayController::UseCollection(std::shared_ptr<const LevelFile> levels, std::filesystem::path storeFolder) {
     collection_ = std::move(levels);
     saveFolder_ = std::move(storeFolder);
+    asRead_.reset();
 }
 
 bool PlayController::StartLevel(bool levelChanged) {
     try {
-        if (collection_) LoadLevel(board_, *collection_, board_.LevelNumber, random_);
-        else LoadLevel(board_, folder_ / "qndl.dat", cipher_, board_.LevelNumber, random_);
+        if (collection_) {
+            LoadLevel(board_, *collection_, board_.LevelNumber, random_);
+        } else if (asRead_) {
+            const std::shared_ptr<const LevelFile> levels = std::move(asRead_);
+            LoadLevel(board_, *levels, board_.LevelNumber, random_);
+        } else {
+            LoadLevel(board_, folder_ / "qndl.dat", cipher_, board_.LevelNumber, random_);
+        }
     } catch (const LevelError& e) {
         view_.ShowLoadError(e.what());
         return false;

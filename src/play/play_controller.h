@@ -38,6 +38,9 @@ public:
     // Plays the levels of `levels` instead of the level file, keeping films in
     // `storeFolder`.
     void UseCollection(std::shared_ptr<const LevelFile> levels, std::filesystem::path storeFolder);
+    // The game's own level file as the start read it: the next start of one
+    // of its levels takes it instead of reading the file once more.
+    void UseLevelFileAsRead(std::shared_ptr<const LevelFile> levels) { asRead_ = std::move(levels); }
 
     // Loads level board().LevelNumber; false (board unchanged) when it fails.
     bool StartLevel(bool levelChanged);
@@ -117,6 +120,7 @@ private:
     std::filesystem::path folder_;
     std::filesystem::path saveFolder_;
     TChiffre cipher_;
+    std::shared_ptr<const LevelFile> asRead_;  // the own file, read already once
     std::shared_ptr<const LevelFile> collection_;  // null: the level file
     LevelRandom random_;
     Board board_;

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QDirIterator>
 
+#include "pieces/pictures_ahead.h"
+
 namespace quendle {
 
 namespace {
@@ -43,12 +45,18 @@ QImage DialogPictures::Get(const QString& name) const {
     const auto file = files_.constFind(name);
     if (file == files_.constEnd()) return {};
     // A file that cannot be read is remembered as a null picture: read once.
-    QImage picture(*file);
+    QImage picture = DecodePicture(*file);
     if (sharp_ && !picture.isNull()) {
         if (QImage sharp = SharpPicture(*file, picture.size()); !sharp.isNull()) picture = sharp;
     }
     pictures_.insert(name, picture);
     return picture;
+}
+
+void DialogPictures::DecodeAhead(const QString& name) const {
+    if (pictures_.contains(name)) return;
+    const auto file = files_.constFind(name);
+    if (file != files_.constEnd()) DecodePictureAhead(*file);
 }
 
 QImage DialogPictures::GetWithClearColour(const QString& name, QRgb clear) const {

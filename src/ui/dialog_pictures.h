@@ -27,6 +27,9 @@ public:
 
     // The picture, or a null image when there is none (or it cannot be read).
     QImage Get(const QString& name) const;
+    // Has the picture decoded on the side for a later Get, when a decoder is
+    // installed (see PicturesAhead) and it is not decoded yet.
+    void DecodeAhead(const QString& name) const;
 
     // The picture with every pixel of `clear` (fuchsia by default) see-through.
     QImage GetWithClearColour(const QString& name, QRgb clear = qRgb(255, 0, 255)) const;

@@ -109,6 +109,8 @@ TMainForm::TMainForm(const QString& programFolder, QSettings& store, int levelCo
     Board& board = game_->board();
     board.LevelCount = levelCount;
     board.LevelNumber = ClampLevel(settings_.LevelNumber, levelCount);
+    // Decoded on the side while the window is made; the first board waits for them.
+    PlayField::DecodeTexturesAhead(board.LevelNumber);
     board.GameName = BoardGameName(settings_.GameName);
 
     // Games and films are kept in the save folder, unless it lies on a disc.
@@ -256,6 +258,10 @@ void TMainForm::UpdateCaption() {
     QString caption = FromWindows1252(CaptionText(game_->board(), settings_.LanguageIndex));
     if (collectionOpen_) caption.insert(caption.indexOf("  -  ") + 5, collectionTitle_ + "  -  ");
     setWindowTitle(caption);
+}
+
+void TMainForm::UseLevelFileAsRead(std::shared_ptr<const LevelFile> levels) {
+    game_->UseLevelFileAsRead(std::move(levels));
 }
 
 void TMainForm::showEvent(QShowEvent* event) {

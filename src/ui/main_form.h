@@ -78,6 +78,8 @@ public:
     // music is on.
     bool TimerRunning() const { return timer_.isActive(); }
 
+    // The game's own level file as the start read it, for the first level.
+    void UseLevelFileAsRead(std::shared_ptr<const LevelFile> levels);
     // Plays the levels of a collection file from its first level; false, with
     // a message and the levels as they were, when it cannot be read.
     bool OpenCollection(const QString& file);

@@ -14,6 +14,7 @@ PictureButton::PictureButton(QWidget* parent) : QAbstractButton(parent) {
 void PictureButton::SetFaces(const QImage& rest, const QImage& active, const QImage& disabled) {
     pictures_ = nullptr;
     rest_ = rest;
+    restPending_ = false;
     active_ = active.isNull() ? rest : active;
     disabled_ = disabled;
     if (disabled_.isNull() && !rest_.isNull()) disabled_ = rest_.convertToFormat(QImage::Format_Grayscale8);
@@ -24,15 +25,23 @@ void PictureButton::SetFaces(const DialogPictures& pictures, const QString& name
     pictures_ = &pictures;
     name_ = name;
     withDisabledFace_ = withDisabledFace;
-    rest_ = pictures.Get(name + "-1");
+    rest_ = QImage();
+    restPending_ = true;
+    pictures.DecodeAhead(name + "-1");
     active_ = disabled_ = QImage();
     update();
+}
+
+const QImage& PictureButton::Rest() const {
+    if (restPending_ && pictures_ != nullptr) rest_ = pictures_->Get(name_ + "-1");
+    restPending_ = false;
+    return rest_;
 }
 
 const QImage& PictureButton::Active() {
     if (pictures_ != nullptr && active_.isNull()) {
         active_ = pictures_->Get(name_ + "-2");
-        if (active_.isNull()) active_ = rest_;
+        if (active_.isNull()) active_ = Rest();
     }
     return active_;
 }
@@ -40,18 +49,18 @@ const QImage& PictureButton::Active() {
 const QImage& PictureButton::Disabled() {
     if (pictures_ != nullptr && disabled_.isNull()) {
         if (withDisabledFace_) disabled_ = pictures_->Get(name_ + "-disabled");
-        if (disabled_.isNull() && !rest_.isNull()) disabled_ = rest_.convertToFormat(QImage::Format_Grayscale8);
+        if (disabled_.isNull() && !Rest().isNull()) disabled_ = Rest().convertToFormat(QImage::Format_Grayscale8);
     }
     return disabled_;
 }
 
 QSize PictureButton::sizeHint() const {
-    return rest_.isNull() ? QSize(50, 50) : rest_.deviceIndependentSize().toSize();
+    return Rest().isNull() ? QSize(50, 50) : Rest().deviceIndependentSize().toSize();
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QImage& face = !isEnabled() ? Disabled() : (hovered_ || isDown()) ? Active() : rest_;
+    const QImage& face = !isEnabled() ? Disabled() : (hovered_ || isDown()) ? Active() : Rest();
     if (face.isNull()) {
         p.fillRect(rect(), isEnabled() ? QColor(90, 90, 110) : QColor(60, 60, 60));
         return;

@@ -17,9 +17,10 @@ public:
     // The disabled face may be null: the rest face is then drawn greyed.
     void SetFaces(const QImage& rest, const QImage& active, const QImage& disabled = QImage());
     // The faces `name`-1 (rest), `name`-2 (active) and, with
-    // `withDisabledFace`, `name`-disabled. Only the rest face is decoded now:
-    // the others when first shown, since most buttons never show them during
-    // a game and the window should appear without waiting for them.
+    // `withDisabledFace`, `name`-disabled, each decoded when first shown: most
+    // buttons never show the others during a game, and the rest face is
+    // decoded on the side meanwhile when a decoder is installed, so the
+    // window appears without waiting for them.
     void SetFaces(const DialogPictures& pictures, const QString& name, bool withDisabledFace = false);
 
     QSize sizeHint() const override;
@@ -30,10 +31,13 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    const QImage& Rest() const;
     const QImage& Active();
     const QImage& Disabled();
 
-    QImage rest_, active_, disabled_;
+    mutable QImage rest_;
+    mutable bool restPending_ = false;  // rest_ still to be taken from pictures_
+    QImage active_, disabled_;
     // Where the faces not decoded yet come from; null once all are set.
     const DialogPictures* pictures_ = nullptr;
     QString name_;

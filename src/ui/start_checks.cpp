@@ -21,8 +21,10 @@ LevelFileCheck CheckLevelFile(const std::filesystem::path& programFolder) {
     try {
         TChiffre cipher;
         cipher.Init("", kLevelFileKey);
-        check.levelCount = CountLevels(ReadLevelFile(file, cipher));
+        auto read = std::make_shared<const LevelFile>(ReadLevelFile(file, cipher));
+        check.levelCount = CountLevels(*read);
         if (check.levelCount == 0) throw LevelError(file.string() + ": the file holds no level");
+        check.file = std::move(read);
     } catch (const LevelError& e) {
         check.problem = Problem("Die Stufendatei kann nicht gelesen werden.", "The level file cannot be read.",
                                 FromWindows1252(e.what()));

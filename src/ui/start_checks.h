@@ -5,13 +5,17 @@
 
 #include <QString>
 #include <filesystem>
+#include <memory>
 #include <optional>
+
+#include "level/level_file.h"
 
 namespace quendle {
 
 struct LevelFileCheck {
     int levelCount = 0;
     std::optional<QString> problem;  // German, then English, then the details
+    std::shared_ptr<const LevelFile> file;  // as read, when it could be
 };
 
 // Reads and counts the level file "qndl.dat" of the program folder.

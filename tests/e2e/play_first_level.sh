@@ -24,6 +24,9 @@ sleep 0.5
 import -window root "$shots/2-board.png"
 colours=$(convert "$shots/2-board.png" -format %k info:)
 [ "$colours" -gt 50 ] || fail "the board looks empty ($colours colours)"
+# The icon is handed to the window manager once the board is painted.
+icon=$(xprop -id "$main" -f _NET_WM_ICON 32c _NET_WM_ICON 2>/dev/null | cut -c1-200 || true)
+case $icon in *"= 256, 256,"*) ;; *) fail "the window has no 256-pixel icon: ${icon:0:80}" ;; esac
 
 # Play the stored solution with real key presses.
 xdotool windowfocus --sync "$main" 2>/dev/null || true

@@ -550,5 +550,24 @@ TEST_F(PlayControllerTest, UnsolvedButtonsSkipSolvedLevels) {
     EXPECT_EQ(B().LevelNumber, 3);
 }
 
+TEST_F(PlayControllerTest, TheLevelFileAsReadAtTheStartServesTheNextStartOnly) {
+    // The start read the file before it changed on the disc: the first level
+    // comes from that reading, every later one from the disc.
+    LevelFile asRead;
+    asRead.name = "qndl.dat";
+    for (const char* line : {"NEarly", "F  D", "B0100", "C0000"}) asRead.lines.emplace_back(line);
+    game_->UseLevelFileAsRead(std::make_shared<const LevelFile>(asRead));
+    Start(1);
+    EXPECT_EQ(B().LevelName, "Early");
+    Start(1);
+    EXPECT_EQ(B().LevelName, "Push");
+
+    // A collection opened meanwhile drops it.
+    game_->UseLevelFileAsRead(std::make_shared<const LevelFile>(asRead));
+    game_->UseCollection(nullptr, folder_);
+    Start(1);
+    EXPECT_EQ(B().LevelName, "Push");
+}
+
 }  // namespace
 }  // namespace quendle
