@@ -10,6 +10,13 @@ namespace {
 // than waking a thread.
 constexpr auto kSpin = std::chrono::microseconds(200);
 
+// How long the pool tries working with helpers and without, and how long it
+// then keeps to the faster way before it tries both again.
+constexpr auto kTrial = std::chrono::milliseconds(40), kKeep = std::chrono::milliseconds(600);
+
+// Waits in a tight loop before a waiting thread gives its core away.
+constexpr int kTightSpins = 256;
+
 // Tells the core that this thread is waiting, so the other thread on it runs on.
 void Pause() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -22,7 +29,7 @@ void Pause() {
 template <typename Done>
 void SpinUntil(Done done) {
     for (int spin = 0; !done(); ++spin) {
-        if (spin < 4096)
+        if (spin < kTightSpins)
             Pause();
         else
             std::this_thread::yield();
@@ -45,7 +52,8 @@ WorkPool::~WorkPool() {
 }
 
 void WorkPool::Run(std::size_t count, const Job& job) {
-    if (helpers_.empty() || count <= 1) {
+    if (!helpers_.empty()) Choose(count);
+    if (helpers_.empty() || count <= 1 || way_ == Way::kAlone || way_ == Way::kTryAlone) {
         for (std::size_t item = 0; item < count; ++item) job(item, 0);
         return;
     }
@@ -71,6 +79,35 @@ void WorkPool::Run(std::size_t count, const Job& job) {
     SpinUntil([this] { return active_.load() == 0; });
 }
 
+void WorkPool::Choose(std::size_t count) {
+    // Helpers pay off only when they have cores to themselves: on a machine
+    // busy with other work the system takes a helper off its core now and
+    // then, often with an item in hand, and the caller waits for it, or a
+    // helper waiting for the next batch takes the caller's core. So the pool
+    // measures items a second with helpers and without, as the caller sees
+    // them, and keeps to the faster way for a while.
+    const Clock::time_point now = Clock::now();
+    if (now - since_ >= (way_ == Way::kTryTogether || way_ == Way::kTryAlone ? kTrial : kKeep)) {
+        const double rate = static_cast<double>(items_) / std::chrono::duration<double>(now - since_).count();
+        switch (way_) {
+            case Way::kTryTogether:
+                togetherRate_ = rate;
+                way_ = Way::kTryAlone;
+                break;
+            case Way::kTryAlone:
+                way_ = togetherRate_ > rate ? Way::kTogether : Way::kAlone;
+                break;
+            case Way::kTogether:
+            case Way::kAlone:
+                way_ = Way::kTryTogether;
+                break;
+        }
+        since_ = now;
+        items_ = 0;
+    }
+    items_ += count;
+}
+
 void WorkPool::Work(std::size_t worker) {
     for (std::size_t item = next_.fetch_add(1); item < count_; item = next_.fetch_add(1)) (*job_)(item, worker);
 }
@@ -78,8 +115,13 @@ void WorkPool::Work(std::size_t worker) {
 void WorkPool::AwaitRound(std::uint64_t seen) {
     const auto until = std::chrono::steady_clock::now() + kSpin;
     for (int spin = 0; round_.load() == seen && !stop_.load(); ++spin) {
-        Pause();
-        if ((spin & 63) == 63 && std::chrono::steady_clock::now() > until) {
+        // A few microseconds in a tight loop cover the caller's work between
+        // two batches; after that, the core goes to whoever else wants it.
+        if (spin < kTightSpins)
+            Pause();
+        else
+            std::this_thread::yield();
+        if ((spin & 15) == 15 && std::chrono::steady_clock::now() > until) {
             std::unique_lock lock(mutex_);
             sleeping_.fetch_add(1);
             wake_.wait(lock, [&] { return round_.load() != seen || stop_.load(); });

@@ -11,6 +11,7 @@
 // helpers that sleep.
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -41,8 +42,16 @@ private:
     void Work(std::size_t worker);
     // Waits until a round after `seen` starts or the pool stops.
     void AwaitRound(std::uint64_t seen);
+    // Counts a batch of `count` items and decides whether helpers work on it.
+    void Choose(std::size_t count);
 
     std::vector<std::thread> helpers_;
+    // Whether helpers work on batches: tried both ways by turns, then kept.
+    using Clock = std::chrono::steady_clock;
+    enum class Way { kTryTogether, kTryAlone, kTogether, kAlone } way_ = Way::kTryTogether;
+    Clock::time_point since_ = Clock::now();  // when the current way began
+    std::size_t items_ = 0;                   // items since then
+    double togetherRate_ = 0;                 // items a second with helpers, when last tried
     // Set before a round opens, read only by threads inside it.
     const Job* job_ = nullptr;
     std::size_t count_ = 0;

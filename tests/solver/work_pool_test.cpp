@@ -61,6 +61,17 @@ TEST(WorkPool, WakesSleepingHelpersForTheNextBatch) {
     EXPECT_GT(helped.load(), 0);
 }
 
+// The pool tries batches with helpers and without by turns, for some tens of
+// milliseconds each; every item is still worked on once across the changes.
+TEST(WorkPool, WorksOnEveryItemOnceWhileItTriesWithAndWithoutHelpers) {
+    WorkPool pool(2);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    while (std::chrono::steady_clock::now() < until) {
+        ExpectEveryItemOnce(pool, 50, 16);
+        if (HasFatalFailure()) return;
+    }
+}
+
 TEST(WorkPool, StopsWithHelpersAwakeOrAsleep) {
     { WorkPool idle(4); }
     {
