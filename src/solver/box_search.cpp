@@ -197,6 +197,7 @@ public:
           area_(area),
           tunnels_(tunnels),
           patterns_(level),
+          sortOut_(workers > 1),
           items_(kBatch) {
         const auto n = static_cast<std::size_t>(level.boxCount);
         expanders_.reserve(workers);
@@ -411,7 +412,7 @@ private:
                         }
                         item.keys.resize(item.keys.size() + keyBytes);
                         std::uint8_t* key = item.keys.data() + item.keys.size() - keyBytes;
-                        if (coder_.Encode(boxes, normal, key) && !Known(key, item.pushes + made)) {
+                        if (coder_.Encode(boxes, normal, key) && !(sortOut_ && Known(key, item.pushes + made))) {
                             item.next.push_back({step, item.pushes + made, bound, boxes.onGoal == level_.boxCount,
                                                  other != nullptr ? other->table_.Find(key) : BoxTable::kNone});
                         } else {
@@ -429,7 +430,8 @@ private:
     // Whether Store would turn the position down: it is held already with no
     // more pushes. Costs held only ever fall and nothing is removed, so what
     // holds while the threads expand a batch still holds when it is stored;
-    // finding it out here saves the storing thread, which works alone, a look-up.
+    // finding it out here, on all threads, leaves less for the storing thread,
+    // which works alone. With one thread it is only a second look-up.
     bool Known(const std::uint8_t* key, std::uint32_t pushes) const {
         const std::uint32_t index = table_.Find(key);
         return index != BoxTable::kNone && table_.Cost(index) <= pushes;
@@ -500,6 +502,7 @@ private:
     bool proving_ = true;                // whether closed-off areas are still worth proving lost
     std::uint64_t areasTried_ = 0, areasLost_ = 0;
     std::vector<Expander> expanders_;  // one for each thread
+    const bool sortOut_;               // whether Generate drops what Store would turn down
     std::vector<BatchItem> items_;
     std::vector<int> cells_, startCells_;
     std::vector<std::vector<std::uint16_t>> distance_;
