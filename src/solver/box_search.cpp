@@ -151,12 +151,15 @@ struct alignas(64) Expander {
     std::vector<std::uint32_t> areaPath;
 };
 
+// Successor::there before anyone has looked in the other side's table.
+constexpr std::uint32_t kNotLooked = BoxTable::kNone - 1;
+
 // A successor found by a thread, to be stored later.
 struct Successor {
     std::uint32_t step, pushes;
     int bound;
     bool solved;
-    std::uint32_t there = BoxTable::kNone;  // where the other side holds it
+    std::uint32_t there = kNotLooked;  // where the other side holds it, or BoxTable::kNone
 };
 
 // One position of a batch and what its expansion found: successors in order,
@@ -414,7 +417,7 @@ private:
                         std::uint8_t* key = item.keys.data() + item.keys.size() - keyBytes;
                         if (coder_.Encode(boxes, normal, key) && !(sortOut_ && Known(key, item.pushes + made))) {
                             item.next.push_back({step, item.pushes + made, bound, boxes.onGoal == level_.boxCount,
-                                                 other != nullptr ? other->table_.Find(key) : BoxTable::kNone});
+                                                 sortOut_ && other != nullptr ? other->table_.Find(key) : kNotLooked});
                         } else {
                             item.keys.resize(item.keys.size() - keyBytes);
                             if (room != nullptr) item.macros.resize(step & ~kMacro);
@@ -460,11 +463,16 @@ private:
             macros_.insert(macros_.end(), macros.begin() + static_cast<std::ptrdiff_t>(at),
                            macros.begin() + static_cast<std::ptrdiff_t>(at + 1 + macros[at]));
         }
+        // Looked up by the threads when they shared the work, else only here.
+        auto there = [&] { return next.there != kNotLooked ? next.there : other->table_.Find(key); };
         const auto found = table_.Insert(key, parent, step, next.pushes);
         if (found.index == BoxTable::kNone) {
             full_ = true;
             // Kept nowhere, it may still join the other side's way: one step on from `parent`.
-            if (other != nullptr && next.there != BoxTable::kNone) return {Result::kMeeting, parent, next.there, step};
+            if (other != nullptr) {
+                const std::uint32_t meets = there();
+                if (meets != BoxTable::kNone) return {Result::kMeeting, parent, meets, step};
+            }
             return {};
         }
         if (!found.inserted) {
@@ -477,7 +485,8 @@ private:
             table_.Reach(found.index, parent, step, next.pushes);
         }
         if (other != nullptr) {
-            if (next.there != BoxTable::kNone) return {Result::kMeeting, found.index, next.there, {}};
+            const std::uint32_t meets = there();
+            if (meets != BoxTable::kNone) return {Result::kMeeting, found.index, meets, {}};
         } else if (!backward_ && weight_ > 1 && next.solved) {
             return {Result::kGoal, found.index, BoxTable::kNone, {}};
         }
