@@ -133,8 +133,9 @@ constexpr std::size_t kBatch = 16;
 // forward reaches late. Measured on Sasquatch I, 3 solves more than 1 or 2.
 constexpr std::uint64_t kPullsPerPush = 3;
 
-// What one thread needs to find the successors of a position.
-struct Expander {
+// What one thread needs to find the successors of a position; on cache lines
+// of its own, as the threads write to theirs all the time.
+struct alignas(64) Expander {
     Expander(const BoxLevel& level, std::size_t boxCount)
         : walker(level), nextWalker(level), corrals(level), prover(level) {
         cost.resize(boxCount * boxCount);
@@ -150,16 +151,21 @@ struct Expander {
     std::vector<std::uint32_t> areaPath;
 };
 
+// Successor::there before anyone has looked in the other side's table.
+constexpr std::uint32_t kNotLooked = BoxTable::kNone - 1;
+
 // A successor found by a thread, to be stored later.
 struct Successor {
     std::uint32_t step, pushes;
     int bound;
     bool solved;
+    std::uint32_t there = kNotLooked;  // where the other side holds it, or BoxTable::kNone
 };
 
 // One position of a batch and what its expansion found: successors in order,
-// their keys one after another, and the pushes of their macros.
-struct BatchItem {
+// their keys one after another, and the pushes of their macros. On cache
+// lines of its own, like an Expander.
+struct alignas(64) BatchItem {
     std::uint32_t index = 0, pushes = 0;
     std::vector<Successor> next;
     std::vector<std::uint8_t> keys;
@@ -194,6 +200,7 @@ public:
           area_(area),
           tunnels_(tunnels),
           patterns_(level),
+          sortOut_(workers > 1),
           items_(kBatch) {
         const auto n = static_cast<std::size_t>(level.boxCount);
         expanders_.reserve(workers);
@@ -283,7 +290,9 @@ public:
             items_[count].pushes = pushes;
             ++count;
         }
-        pool.Run(count, [this](std::size_t item, std::size_t worker) { Generate(items_[item], expanders_[worker]); });
+        pool.Run(count, [this, other](std::size_t item, std::size_t worker) {
+            Generate(items_[item], expanders_[worker], other);
+        });
         // Learned in a fixed order, so the search is the same for any number of threads.
         for (std::size_t item = 0; item < count; ++item) {
             areasTried_ += items_[item].areasTried;
@@ -318,9 +327,9 @@ private:
         }
     }
 
-    // Finds the successors of one position; reads the table, changes nothing
+    // Finds the successors of one position; reads the tables, changes nothing
     // but the item and the expander, so threads may run it side by side.
-    void Generate(BatchItem& item, Expander& ex) const {
+    void Generate(BatchItem& item, Expander& ex, const Frontier* other) const {
         item.next.clear();
         item.keys.clear();
         item.macros.clear();
@@ -405,10 +414,13 @@ private:
                             step = kMacro | at;
                         }
                         item.keys.resize(item.keys.size() + keyBytes);
-                        if (coder_.Encode(boxes, normal, item.keys.data() + item.keys.size() - keyBytes)) {
-                            item.next.push_back({step, item.pushes + made, bound, boxes.onGoal == level_.boxCount});
+                        std::uint8_t* key = item.keys.data() + item.keys.size() - keyBytes;
+                        if (coder_.Encode(boxes, normal, key) && !(sortOut_ && Known(key, item.pushes + made))) {
+                            item.next.push_back({step, item.pushes + made, bound, boxes.onGoal == level_.boxCount,
+                                                 sortOut_ && other != nullptr ? other->table_.Find(key) : kNotLooked});
                         } else {
                             item.keys.resize(item.keys.size() - keyBytes);
+                            if (room != nullptr) item.macros.resize(step & ~kMacro);
                         }
                     }
                     FillRow(ex.cost, i, from);
@@ -416,6 +428,16 @@ private:
                 boxes.Move(level_, last, from);
             }
         }
+    }
+
+    // Whether Store would turn the position down: it is held already with no
+    // more pushes. Costs held only ever fall and nothing is removed, so what
+    // holds while the threads expand a batch still holds when it is stored;
+    // finding it out here, on all threads, leaves less for the storing thread,
+    // which works alone. With one thread it is only a second look-up.
+    bool Known(const std::uint8_t* key, std::uint32_t pushes) const {
+        const std::uint32_t index = table_.Find(key);
+        return index != BoxTable::kNone && table_.Cost(index) <= pushes;
     }
 
     void AddRoot(const std::vector<int>& cells, int figureCell) {
@@ -441,13 +463,15 @@ private:
             macros_.insert(macros_.end(), macros.begin() + static_cast<std::ptrdiff_t>(at),
                            macros.begin() + static_cast<std::ptrdiff_t>(at + 1 + macros[at]));
         }
+        // Looked up by the threads when they shared the work, else only here.
+        auto there = [&] { return next.there != kNotLooked ? next.there : other->table_.Find(key); };
         const auto found = table_.Insert(key, parent, step, next.pushes);
         if (found.index == BoxTable::kNone) {
             full_ = true;
             // Kept nowhere, it may still join the other side's way: one step on from `parent`.
             if (other != nullptr) {
-                const std::uint32_t there = other->table_.Find(key);
-                if (there != BoxTable::kNone) return {Result::kMeeting, parent, there, step};
+                const std::uint32_t meets = there();
+                if (meets != BoxTable::kNone) return {Result::kMeeting, parent, meets, step};
             }
             return {};
         }
@@ -461,8 +485,8 @@ private:
             table_.Reach(found.index, parent, step, next.pushes);
         }
         if (other != nullptr) {
-            const std::uint32_t there = other->table_.Find(key);
-            if (there != BoxTable::kNone) return {Result::kMeeting, found.index, there, {}};
+            const std::uint32_t meets = there();
+            if (meets != BoxTable::kNone) return {Result::kMeeting, found.index, meets, {}};
         } else if (!backward_ && weight_ > 1 && next.solved) {
             return {Result::kGoal, found.index, BoxTable::kNone, {}};
         }
@@ -487,6 +511,7 @@ private:
     bool proving_ = true;                // whether closed-off areas are still worth proving lost
     std::uint64_t areasTried_ = 0, areasLost_ = 0;
     std::vector<Expander> expanders_;  // one for each thread
+    const bool sortOut_;               // whether Generate drops what Store would turn down
     std::vector<BatchItem> items_;
     std::vector<int> cells_, startCells_;
     std::vector<std::vector<std::uint16_t>> distance_;
@@ -522,8 +547,8 @@ SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits
     const std::optional<GoalRoom> room = useMacros ? GoalRoom::Find(level) : std::nullopt;
     const std::optional<GoalArea> area = useMacros && areaMacros && !room ? GoalArea::Find(level) : std::nullopt;
     WorkPool pool(threads);
-    Frontier forward(level, coder, false, limits.maxPositions, weight, corrals, pool.Workers(),
-                     room ? &*room : nullptr, useMacros, area ? &*area : nullptr);
+    Frontier forward(level, coder, false, limits.maxPositions, weight, corrals, pool.Workers(), room ? &*room : nullptr,
+                     useMacros, area ? &*area : nullptr);
     Frontier backward(level, coder, true, limits.maxPositions, weight, corrals, pool.Workers());
     forward.AddRoots(CellIndex(start.Cursors[1].Row, start.Cursors[1].Col));
     if (bothSides) {

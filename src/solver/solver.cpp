@@ -17,6 +17,10 @@ namespace {
 // longer than the fewest. Measured on Sasquatch I, 6 solves more than 2 or 3.
 constexpr int kQuickWeight = 6;
 
+// The first look for fewest moves on levels of boxes only takes this part of
+// the time (the full share is a tenth).
+constexpr int kFirstLookShare = 50;
+
 double SecondsSince(SolverClock::time_point start) {
     return std::chrono::duration<double>(SolverClock::now() - start).count();
 }
@@ -65,10 +69,15 @@ SolveResult Search(const Board& level, const SolveOptions& options) {
     }
 
     // Fewest moves first, for a share of the time; the push searches the rest.
+    // On levels of boxes only, the search for fewest moves first takes a
+    // short look, which answers small levels; a level it cannot finish in
+    // that look gets its full share only once the push search has an answer,
+    // so no time the push search needs goes to a search that may never end.
     const bool boxesOnly = BoxLevel::Fits(level);
     const auto letterShare = boxesOnly ? (deadline - started) / 10 : (deadline - started) / 3;
-    SearchLimits limits{started + letterShare, options.maxPositions, options.cancel};
-    SearchOutcome outcome = LetterSearch(context, limits);
+    const auto firstLook = boxesOnly ? (deadline - started) / kFirstLookShare : letterShare;
+    SearchOutcome outcome = LetterSearch(context, {started + firstLook, options.maxPositions, options.cancel});
+    const bool lookAgain = boxesOnly && outcome.status == SolveStatus::kOutOfTime;
     result.positions = outcome.positions;
     if (outcome.status == SolveStatus::kSolved) {
         result.status = SolveStatus::kSolved;
@@ -91,14 +100,26 @@ SolveResult Search(const Board& level, const SolveOptions& options) {
     outcome = boxesOnly ? BoxSearch(context, rest, kQuickWeight, true, true, options.threads)
                         : PushSearch(context, rest);
     result.positions += outcome.positions;
+    const SolverClock::duration pushTime = SolverClock::now() - pushStart;
     if (outcome.status == SolveStatus::kSolved) {
         result.status = SolveStatus::kSolved;
         result.letters = outcome.letters;
         result.pushOptimal = outcome.pushOptimal;
+        if (lookAgain) {
+            const SearchLimits share{std::min(deadline, SolverClock::now() + letterShare), options.maxPositions,
+                                     options.cancel};
+            const SearchOutcome fewest = LetterSearch(context, share);
+            result.positions += fewest.positions;
+            if (fewest.status == SolveStatus::kSolved) {
+                result.letters = fewest.letters;
+                result.optimal = true;
+                result.pushOptimal = false;
+                return checked(result);
+            }
+        }
         if (boxesOnly && options.improve && !result.pushOptimal) {
             // The fewest pushes, in a few times what the first answer took.
-            const auto spent =
-                std::max<SolverClock::duration>(SolverClock::now() - pushStart, std::chrono::milliseconds(300));
+            const auto spent = std::max<SolverClock::duration>(pushTime, std::chrono::milliseconds(300));
             const SearchLimits improve{std::min(deadline, SolverClock::now() + 3 * spent), options.maxPositions,
                                        options.cancel};
             const SearchOutcome better = BoxSearch(context, improve, 1, true, false, options.threads);

@@ -3,8 +3,10 @@
 // solution it gives replays exactly. It first searches for fewest moves
 // (every letter costs one, all positions kept exactly); when that search
 // cannot finish in its share of time or memory, the level is searched push
-// by push, which finds longer solutions of bigger levels. Every solution is
-// replayed with the move rules before it is given.
+// by push, which finds longer solutions of bigger levels. On levels of boxes
+// only that first share is a short look, and the search for fewest moves
+// gets its full share once the push search has an answer. Every
+// solution is replayed with the move rules before it is given.
 
 #include <atomic>
 #include <cstdint>

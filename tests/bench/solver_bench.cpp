@@ -9,6 +9,7 @@
 #include "bench_data.h"
 #include "level/level_collection.h"
 #include "level/level_loader.h"
+#include "solver/searches.h"
 #include "solver/solver.h"
 
 namespace quendle::bench {
@@ -79,6 +80,29 @@ void BM_MemoryPerPosition(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MemoryPerPosition)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Positions a second of the quick push search alone (both sides, macros) on
+// the last Microban level, which it cannot finish, with `Arg` threads (0: all
+// cores). The positions stored for a given amount of work are the same for
+// every thread count, so this shows what the threads gain.
+void BM_QuickSearchThreads(benchmark::State& state) {
+    const SearchContext context(MicrobanLevels().back());
+    for (auto _ : state) {
+        const auto start = SolverClock::now();
+        const SearchOutcome outcome = BoxSearch(context, {start + std::chrono::seconds(5), 6'000'000, nullptr}, 6, true,
+                                                true, static_cast<int>(state.range(0)));
+        const double seconds = std::chrono::duration<double>(SolverClock::now() - start).count();
+        state.counters["positions"] = static_cast<double>(outcome.positions);
+        state.counters["positions_per_s"] = static_cast<double>(outcome.positions) / seconds;
+    }
+}
+BENCHMARK(BM_QuickSearchThreads)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(0)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace quendle::bench

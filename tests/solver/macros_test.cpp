@@ -149,20 +149,26 @@ TEST(BoxSearch, MacrosLoseNoMicrobanLevelAndEveryAnswerReplays) {
 // --- threads ---------------------------------------------------------------------
 
 // Threads share out each batch of positions; the answer and the positions
-// stored are the same for any number of them.
+// stored are the same for any number of them. Several threads also drop, while
+// expanding, the successors the table turns down anyway, which one thread
+// leaves to the storing: so this also shows that they drop no other. A small
+// table fills up, where a side meets the other with positions it cannot keep.
 TEST(BoxSearch, GivesTheSameAnswerWithOneAndFourThreads) {
     const LevelCollection microban = ReadCollection(QUENDLE_SHARED_LEVELS "/microban1.xsb");
     for (const int number : {35, 60, 93, 110, 144}) {
         const Board board = test::Load(microban.file.lines, number);
         const SearchContext context(board);
-        for (const int weight : {1, 6}) {
-            const SearchOutcome one = BoxSearch(context, Limits(60, 30'000), weight, true, weight > 1, 1);
-            const SearchOutcome four = BoxSearch(context, Limits(60, 30'000), weight, true, weight > 1, 4);
-            EXPECT_EQ(one.status, four.status) << "Microban " << number << ", weight " << weight;
-            EXPECT_EQ(one.letters, four.letters) << "Microban " << number << ", weight " << weight;
-            EXPECT_EQ(one.positions, four.positions) << "Microban " << number << ", weight " << weight;
-            EXPECT_GT(one.positions, 200u) << "a level too small to show anything";
-        }
+        for (const int weight : {1, 6})
+            for (const std::size_t capacity : {30'000u, 2'000u}) {
+                const SearchOutcome one = BoxSearch(context, Limits(60, capacity), weight, true, weight > 1, 1);
+                const SearchOutcome four = BoxSearch(context, Limits(60, capacity), weight, true, weight > 1, 4);
+                const std::string name = "Microban " + std::to_string(number) + ", weight " + std::to_string(weight) +
+                                         ", " + std::to_string(capacity) + " positions";
+                EXPECT_EQ(one.status, four.status) << name;
+                EXPECT_EQ(one.letters, four.letters) << name;
+                EXPECT_EQ(one.positions, four.positions) << name;
+                EXPECT_GT(one.positions, 200u) << "a level too small to show anything";
+            }
     }
 }
 
