@@ -17,6 +17,12 @@ namespace {
 // longer than the fewest. Measured on Sasquatch I, 6 solves more than 2 or 3.
 constexpr int kQuickWeight = 6;
 
+// Each side of the quick search takes every other batch in turn from each
+// cell of features (boxes in place, areas of free floor) rather than by
+// priority alone. Measured on Sasquatch I, it solves levels whose packing
+// the priority alone leaves too long, and loses none of Microban I.
+constexpr SearchOrders kQuickOrders{SearchOrder::kMixed, SearchOrder::kMixed};
+
 double SecondsSince(SolverClock::time_point start) {
     return std::chrono::duration<double>(SolverClock::now() - start).count();
 }
@@ -88,7 +94,7 @@ SolveResult Search(const Board& level, const SolveOptions& options) {
     }
     const SearchLimits rest{deadline, options.maxPositions, options.cancel};
     const SolverClock::time_point pushStart = SolverClock::now();
-    outcome = boxesOnly ? BoxSearch(context, rest, kQuickWeight, true, true, options.threads)
+    outcome = boxesOnly ? BoxSearch(context, rest, kQuickWeight, true, true, options.threads, false, kQuickOrders)
                         : PushSearch(context, rest);
     result.positions += outcome.positions;
     if (outcome.status == SolveStatus::kSolved) {
