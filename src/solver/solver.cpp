@@ -19,8 +19,9 @@ constexpr int kQuickWeight = 6;
 
 // Each side of the quick search takes every other batch in turn from each
 // cell of features (boxes in place, areas of free floor) rather than by
-// priority alone. Measured on Sasquatch I, it solves levels whose packing
-// the priority alone leaves too long, and loses none of Microban I.
+// priority alone, which reaches packings the priority leaves too long.
+// Measured on Sasquatch I at 2.5 million positions: 27 levels against 25
+// (3 gained, 1 lost); none of Microban I lost.
 constexpr SearchOrders kQuickOrders{SearchOrder::kMixed, SearchOrder::kMixed};
 
 double SecondsSince(SolverClock::time_point start) {
