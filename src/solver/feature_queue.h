@@ -22,7 +22,7 @@ class Walker;
 
 // The features of one position, packed into the number of its cell.
 struct PositionFeatures {
-    int packed = 0;   // boxes on destinations
+    int packed = 0;   // boxes in place: on destinations, or backward on starting cells
     int regions = 0;  // separate areas of free floor
 
     std::uint32_t Cell() const;
