@@ -83,6 +83,8 @@ public:
         return smallest;
     }
     bool Reached(int cell) const { return stamp_[static_cast<std::size_t>(cell)] == current_; }
+    // How many cells the last walk reached.
+    std::size_t ReachedCount() const { return queue_.size(); }
 
 private:
     const BoxLevel& level_;

@@ -5,9 +5,9 @@
 
 #include "solver/box_level.h"
 #include "solver/box_table.h"
-#include "solver/bucket_queue.h"
 #include "solver/corral.h"
 #include "solver/corral_deadlock.h"
+#include "solver/feature_queue.h"
 #include "solver/goal_area.h"
 #include "solver/goal_room.h"
 #include "solver/matching.h"
@@ -149,6 +149,7 @@ struct alignas(64) Expander {
     std::vector<std::uint8_t> allowed;
     GoalArea::Scratch areaScratch;
     std::vector<std::uint32_t> areaPath;
+    RegionCounter regions;
 };
 
 // Successor::there before anyone has looked in the other side's table.
@@ -159,6 +160,7 @@ struct Successor {
     std::uint32_t step, pushes;
     int bound;
     bool solved;
+    std::uint32_t features;            // the cell of its features, when the order uses them
     std::uint32_t there = kNotLooked;  // where the other side holds it, or BoxTable::kNone
 };
 
@@ -189,12 +191,13 @@ public:
     // Forward, `room` and `tunnels` push boxes on as one move where they can.
     Frontier(const BoxLevel& level, const PositionCoder& coder, bool backward, std::size_t capacity, int weight,
              bool corrals, std::size_t workers, const GoalRoom* room = nullptr, bool tunnels = false,
-             const GoalArea* area = nullptr)
+             const GoalArea* area = nullptr, SearchOrder order = SearchOrder::kPriority)
         : level_(level),
           coder_(coder),
           backward_(backward),
           weight_(weight),
           table_(coder.KeyBytes(), capacity),
+          queue_(order),
           corrals_(corrals),
           room_(room),
           area_(area),
@@ -210,6 +213,8 @@ public:
             for (int b = 1; b <= level.boxCount; ++b)
                 startCells_.push_back(CellIndex(start.Boxes[b].Row, start.Boxes[b].Col));
             distance_ = PushesFrom(level, startCells_);
+            startCell_.assign(kCellCount, false);
+            for (const int cell : startCells_) startCell_[static_cast<std::size_t>(cell)] = true;
         } else {
             distance_ = level.level.pushesTo;
         }
@@ -280,6 +285,7 @@ public:
     // other side, a forward search ends at a solved position.
     Result Expand(const Frontier* other, WorkPool& pool) {
         std::size_t count = 0;
+        queue_.StartBatch();
         while (count < kBatch && !queue_.Empty()) {
             const auto [index, pushes] = queue_.Pop();
             if (closed_.size() <= index) closed_.resize(table_.Size(), 0);
@@ -417,6 +423,7 @@ private:
                         std::uint8_t* key = item.keys.data() + item.keys.size() - keyBytes;
                         if (coder_.Encode(boxes, normal, key) && !(sortOut_ && Known(key, item.pushes + made))) {
                             item.next.push_back({step, item.pushes + made, bound, boxes.onGoal == level_.boxCount,
+                                                 Features(boxes, ex),
                                                  sortOut_ && other != nullptr ? other->table_.Find(key) : kNotLooked});
                         } else {
                             item.keys.resize(item.keys.size() - keyBytes);
@@ -440,6 +447,20 @@ private:
         return index != BoxTable::kNone && table_.Cost(index) <= pushes;
     }
 
+    // Boxes in place (on destinations forward, on starting cells backward)
+    // and the areas of free floor.
+    std::uint32_t Features(const BoxGrid& boxes, Expander& ex) const {
+        if (!queue_.UsesFeatures()) return 0;
+        PositionFeatures features;
+        features.packed =
+            backward_
+                ? static_cast<int>(std::count_if(boxes.cells.begin(), boxes.cells.end(),
+                                                 [&](int cell) { return startCell_[static_cast<std::size_t>(cell)]; }))
+                : boxes.onGoal;
+        features.regions = ex.regions.Count(level_, boxes, ex.nextWalker);
+        return features.Cell();
+    }
+
     void AddRoot(const std::vector<int>& cells, int figureCell) {
         const auto n = static_cast<std::size_t>(level_.boxCount);
         Expander& ex = expanders_.front();
@@ -450,7 +471,7 @@ private:
         const int figure = ex.nextWalker.Walk(ex.boxes, figureCell);
         std::vector<std::uint8_t> key(coder_.KeyBytes());
         if (coder_.Encode(ex.boxes, figure, key.data()))
-            Store({0, 0, bound, false}, key.data(), BoxTable::kNone, {}, nullptr);
+            Store({0, 0, bound, false, Features(ex.boxes, ex)}, key.data(), BoxTable::kNone, {}, nullptr);
     }
 
     // Stores a successor of `parent`; `macros` holds the pushes of its macro.
@@ -490,7 +511,8 @@ private:
         } else if (!backward_ && weight_ > 1 && next.solved) {
             return {Result::kGoal, found.index, BoxTable::kNone, {}};
         }
-        queue_.Push(next.pushes + static_cast<std::size_t>(weight_) * static_cast<std::size_t>(next.bound), found.index,
+        queue_.Push(next.features,
+                    next.pushes + static_cast<std::size_t>(weight_) * static_cast<std::size_t>(next.bound), found.index,
                     next.pushes);
         return {};
     }
@@ -500,7 +522,7 @@ private:
     const bool backward_;
     const int weight_;
     BoxTable table_;
-    BucketQueue queue_;
+    ExpansionQueue queue_;
     std::vector<std::uint8_t> closed_;
     const bool corrals_;
     const GoalRoom* room_;
@@ -515,14 +537,15 @@ private:
     std::vector<BatchItem> items_;
     std::vector<int> cells_, startCells_;
     std::vector<std::vector<std::uint16_t>> distance_;
-    std::vector<bool> dead_;  // a box there can reach no cell it must reach
+    std::vector<bool> dead_;       // a box there can reach no cell it must reach
+    std::vector<bool> startCell_;  // backward: a box stood there at the start
     bool full_ = false;
 };
 
 }  // namespace
 
 SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits, int weight, bool corrals, bool macros,
-                        int threads, bool areaMacros) {
+                        int threads, bool areaMacros, SearchOrders orders) {
     const BoxLevel level(context.level);
     const Board& start = context.level.start;
     const PositionCoder coder(level, BoxCells(level));
@@ -547,9 +570,12 @@ SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits
     const std::optional<GoalRoom> room = useMacros ? GoalRoom::Find(level) : std::nullopt;
     const std::optional<GoalArea> area = useMacros && areaMacros && !room ? GoalArea::Find(level) : std::nullopt;
     WorkPool pool(threads);
+    // The fewest pushes need the order of pushes plus bound.
+    const SearchOrders order = bothSides ? orders : SearchOrders{};
     Frontier forward(level, coder, false, limits.maxPositions, weight, corrals, pool.Workers(), room ? &*room : nullptr,
-                     useMacros, area ? &*area : nullptr);
-    Frontier backward(level, coder, true, limits.maxPositions, weight, corrals, pool.Workers());
+                     useMacros, area ? &*area : nullptr, order.forward);
+    Frontier backward(level, coder, true, limits.maxPositions, weight, corrals, pool.Workers(), nullptr, false, nullptr,
+                      order.backward);
     forward.AddRoots(CellIndex(start.Cursors[1].Row, start.Cursors[1].Col));
     if (bothSides) {
         backward.Limit(limits.maxPositions - std::min(limits.maxPositions, forward.Table().Size()));

@@ -1,6 +1,7 @@
 #pragma once
 // The two searches behind Solve.
 
+#include "solver/feature_queue.h"
 #include "solver/search_context.h"
 
 namespace quendle {
@@ -26,8 +27,10 @@ SearchOutcome PushSearch(const SearchContext& context, const SearchLimits& limit
 // positions stored do not depend on how many there are. `areaMacros` (with
 // `macros`) also fills a goal area with several entrances in its packing
 // order; off by default, as it solved no more levels when measured.
+// `orders` (with a weight above 1 only) says how each side picks the
+// positions it expands; pushes plus weighted bound unless told otherwise.
 SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits, int weight, bool corrals = true,
-                        bool macros = false, int threads = 1, bool areaMacros = false);
+                        bool macros = false, int threads = 1, bool areaMacros = false, SearchOrders orders = {});
 
 // Plays pushes (cell of the figure * 4 + direction) from the start, walking
 // the figure by shortest ways between them, and returns the letters.

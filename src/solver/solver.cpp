@@ -21,6 +21,13 @@ constexpr int kQuickWeight = 6;
 // the time (the full share is a tenth).
 constexpr int kFirstLookShare = 50;
 
+// Each side of the quick search takes every other batch in turn from each
+// cell of features (boxes in place, areas of free floor) rather than by
+// priority alone, which reaches packings the priority leaves too long.
+// Measured on Sasquatch I at 2.5 million positions: 27 levels against 25
+// (3 gained, 1 lost); none of Microban I lost.
+constexpr SearchOrders kQuickOrders{SearchOrder::kMixed, SearchOrder::kMixed};
+
 double SecondsSince(SolverClock::time_point start) {
     return std::chrono::duration<double>(SolverClock::now() - start).count();
 }
@@ -97,7 +104,7 @@ SolveResult Search(const Board& level, const SolveOptions& options) {
     }
     const SearchLimits rest{deadline, options.maxPositions, options.cancel};
     const SolverClock::time_point pushStart = SolverClock::now();
-    outcome = boxesOnly ? BoxSearch(context, rest, kQuickWeight, true, true, options.threads)
+    outcome = boxesOnly ? BoxSearch(context, rest, kQuickWeight, true, true, options.threads, false, kQuickOrders)
                         : PushSearch(context, rest);
     result.positions += outcome.positions;
     const SolverClock::duration pushTime = SolverClock::now() - pushStart;
