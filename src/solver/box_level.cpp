@@ -51,7 +51,8 @@ BoxLevel::BoxLevel(const SolverLevel& solverLevel)
 }
 
 void BoxGrid::Place(const BoxLevel& level, const std::vector<int>& boxCells) {
-    std::fill(at.begin(), at.end(), -1);
+    // Only the cells of the boxes placed before hold a box number.
+    for (const int cell : cells) at[cell] = -1;
     cells = boxCells;
     onGoal = 0;
     for (std::size_t i = 0; i < cells.size(); ++i) {

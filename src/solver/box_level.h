@@ -43,8 +43,8 @@ public:
 
 // The boxes of one position on the grid: a box number per cell, -1 if none.
 struct BoxGrid {
-    std::vector<int> at = std::vector<int>(kCellCount, -1);
-    std::vector<int> cells;  // cell of box i
+    std::vector<int> at = std::vector<int>(kCellCount, -1);  // a box number on `cells` only
+    std::vector<int> cells;                                  // cell of box i
     int onGoal = 0;
 
     void Move(const BoxLevel& level, int from, int to);
@@ -83,8 +83,9 @@ public:
         return smallest;
     }
     bool Reached(int cell) const { return stamp_[static_cast<std::size_t>(cell)] == current_; }
-    // How many cells the last walk reached.
+    // How many cells the last walk reached, and which.
     std::size_t ReachedCount() const { return queue_.size(); }
+    const std::vector<int>& ReachedCells() const { return queue_; }
 
 private:
     const BoxLevel& level_;

@@ -8,6 +8,7 @@
 #include "solver/corral.h"
 #include "solver/corral_deadlock.h"
 #include "solver/feature_queue.h"
+#include "solver/floor_regions.h"
 #include "solver/goal_area.h"
 #include "solver/goal_room.h"
 #include "solver/matching.h"
@@ -149,7 +150,7 @@ struct alignas(64) Expander {
     std::vector<std::uint8_t> allowed;
     GoalArea::Scratch areaScratch;
     std::vector<std::uint32_t> areaPath;
-    RegionCounter regions;
+    FloorRegions regions;  // of the position expanded, for its successors' features
 };
 
 // Successor::there before anyone has looked in the other side's table.
@@ -356,6 +357,12 @@ private:
         } else {
             ex.allowed.assign(n, 0x0F);
         }
+        // Where a push cuts no area apart, its successor's figure area and
+        // areas follow from these labels, with no walk. Labelling the areas
+        // away from the figure costs more than the walks it saves where
+        // nothing else needs them.
+        const bool labelled = queue_.UsesFeatures();
+        if (labelled) ex.regions.Label(level_, boxes, ex.walker, figure);
         for (std::size_t i = 0; i < n; ++i) FillRow(ex.cost, i, boxes.cells[i]);
         ex.matcher.Minimum(ex.cost.data(), n);  // the base each move's bound repairs
 
@@ -407,10 +414,35 @@ private:
                 boxes.Move(level_, from, last);
                 if (backward_ ||
                     (!FreezeDeadlock(level_, boxes, last) && !ShutCellDeadlock(level_, boxes, last, figureAfter))) {
-                    FillRow(ex.cost, i, last);
-                    const int bound = ex.matcher.MinimumAfter(ex.cost.data(), n, i);
-                    const int normal = bound < kNoMatch ? ex.nextWalker.Walk(boxes, figureAfter) : 0;
-                    if (bound < kNoMatch && !(corrals_ && !backward_ && patterns_.Holds(boxes, last, normal))) {
+                    // The figure's place and the areas follow from the labels
+                    // where they can; a walk finds the rest, the areas only
+                    // for positions that are kept.
+                    FloorRegions::AfterMove after;
+                    if (labelled) after = ex.regions.After(level_, boxes, from, last, figureAfter);
+                    bool walked = false;
+                    if (after.figureCell < 0) {
+                        after.figureCell = ex.nextWalker.Walk(boxes, figureAfter);
+                        walked = true;
+                    }
+                    const int normal = after.figureCell;
+                    item.keys.resize(item.keys.size() + keyBytes);
+                    std::uint8_t* key = item.keys.data() + item.keys.size() - keyBytes;
+                    // A position held already is turned down before its bound
+                    // is worked out: most successors are.
+                    bool keep = !(corrals_ && !backward_ && patterns_.Holds(boxes, last, normal)) &&
+                                coder_.Encode(boxes, normal, key) && !Known(key, item.pushes + made);
+                    int bound = kNoMatch;
+                    if (keep) {
+                        FillRow(ex.cost, i, last);
+                        bound = ex.matcher.MinimumAfter(ex.cost.data(), n, i);
+                        FillRow(ex.cost, i, from);
+                        keep = bound < kNoMatch;
+                    }
+                    if (keep) {
+                        if (queue_.UsesFeatures() && after.regions < 0) {
+                            if (!walked) ex.nextWalker.Walk(boxes, figureAfter);
+                            after.regions = ex.regions.CountAfterMove(level_, boxes, from, last, ex.nextWalker);
+                        }
                         if (room != nullptr) {
                             // Kept with the item until stored: its length, then its pushes.
                             const auto at = static_cast<std::uint32_t>(item.macros.size());
@@ -419,18 +451,12 @@ private:
                             item.macros.insert(item.macros.end(), room->begin(), room->end());
                             step = kMacro | at;
                         }
-                        item.keys.resize(item.keys.size() + keyBytes);
-                        std::uint8_t* key = item.keys.data() + item.keys.size() - keyBytes;
-                        if (coder_.Encode(boxes, normal, key) && !(sortOut_ && Known(key, item.pushes + made))) {
-                            item.next.push_back({step, item.pushes + made, bound, boxes.onGoal == level_.boxCount,
-                                                 Features(boxes, ex),
-                                                 sortOut_ && other != nullptr ? other->table_.Find(key) : kNotLooked});
-                        } else {
-                            item.keys.resize(item.keys.size() - keyBytes);
-                            if (room != nullptr) item.macros.resize(step & ~kMacro);
-                        }
+                        item.next.push_back({step, item.pushes + made, bound, boxes.onGoal == level_.boxCount,
+                                             Features(boxes, after.regions),
+                                             sortOut_ && other != nullptr ? other->table_.Find(key) : kNotLooked});
+                    } else {
+                        item.keys.resize(item.keys.size() - keyBytes);
                     }
-                    FillRow(ex.cost, i, from);
                 }
                 boxes.Move(level_, last, from);
             }
@@ -441,7 +467,8 @@ private:
     // more pushes. Costs held only ever fall and nothing is removed, so what
     // holds while the threads expand a batch still holds when it is stored;
     // finding it out here, on all threads, leaves less for the storing thread,
-    // which works alone. With one thread it is only a second look-up.
+    // which works alone. With one thread it is a second look-up, far
+    // cheaper than the bound it saves.
     bool Known(const std::uint8_t* key, std::uint32_t pushes) const {
         const std::uint32_t index = table_.Find(key);
         return index != BoxTable::kNone && table_.Cost(index) <= pushes;
@@ -449,7 +476,7 @@ private:
 
     // Boxes in place (on destinations forward, on starting cells backward)
     // and the areas of free floor.
-    std::uint32_t Features(const BoxGrid& boxes, Expander& ex) const {
+    std::uint32_t Features(const BoxGrid& boxes, int regions) const {
         if (!queue_.UsesFeatures()) return 0;
         PositionFeatures features;
         features.packed =
@@ -457,7 +484,7 @@ private:
                 ? static_cast<int>(std::count_if(boxes.cells.begin(), boxes.cells.end(),
                                                  [&](int cell) { return startCell_[static_cast<std::size_t>(cell)]; }))
                 : boxes.onGoal;
-        features.regions = ex.regions.Count(level_, boxes, ex.nextWalker);
+        features.regions = regions;
         return features.Cell();
     }
 
@@ -471,7 +498,8 @@ private:
         const int figure = ex.nextWalker.Walk(ex.boxes, figureCell);
         std::vector<std::uint8_t> key(coder_.KeyBytes());
         if (coder_.Encode(ex.boxes, figure, key.data()))
-            Store({0, 0, bound, false, Features(ex.boxes, ex)}, key.data(), BoxTable::kNone, {}, nullptr);
+            Store({0, 0, bound, false, Features(ex.boxes, ex.regions.Label(level_, ex.boxes, ex.nextWalker, figure))},
+                  key.data(), BoxTable::kNone, {}, nullptr);
     }
 
     // Stores a successor of `parent`; `macros` holds the pushes of its macro.
@@ -533,7 +561,7 @@ private:
     bool proving_ = true;                // whether closed-off areas are still worth proving lost
     std::uint64_t areasTried_ = 0, areasLost_ = 0;
     std::vector<Expander> expanders_;  // one for each thread
-    const bool sortOut_;               // whether Generate drops what Store would turn down
+    const bool sortOut_;               // whether the threads look up the other side's table
     std::vector<BatchItem> items_;
     std::vector<int> cells_, startCells_;
     std::vector<std::vector<std::uint16_t>> distance_;

@@ -2,44 +2,11 @@
 
 #include <algorithm>
 
-#include "solver/box_level.h"
-
 namespace quendle {
 
 std::uint32_t PositionFeatures::Cell() const {
     // Areas past 63 are rare and alike enough to share a cell.
     return static_cast<std::uint32_t>(packed) * 64 + static_cast<std::uint32_t>(std::min(regions, 63));
-}
-
-int RegionCounter::Count(const BoxLevel& level, const BoxGrid& boxes, const Walker& figureArea) {
-    const std::size_t freeCells = level.openCells.size() - boxes.cells.size();
-    std::size_t counted = figureArea.ReachedCount();
-    if (counted >= freeCells) return 1;
-    if (stamp_.empty()) stamp_.assign(kCellCount, 0);
-    if (++current_ == 0) {
-        std::fill(stamp_.begin(), stamp_.end(), 0);
-        current_ = 1;
-    }
-    auto seen = [&](int cell) {
-        return boxes.at[cell] >= 0 || figureArea.Reached(cell) || stamp_[static_cast<std::size_t>(cell)] == current_;
-    };
-    int regions = 1;
-    for (const int first : level.openCells) {
-        if (counted >= freeCells) break;
-        if (seen(first)) continue;
-        ++regions;
-        queue_.assign(1, first);
-        stamp_[static_cast<std::size_t>(first)] = current_;
-        for (std::size_t i = 0; i < queue_.size(); ++i)
-            for (int d = 0; d < 4; ++d) {
-                const int next = level.Next(queue_[i], d);
-                if (next == kNoNeighbour || seen(next)) continue;
-                stamp_[static_cast<std::size_t>(next)] = current_;
-                queue_.push_back(next);
-            }
-        counted += queue_.size();
-    }
-    return regions;
 }
 
 void FeatureQueue::Push(std::uint32_t cell, std::size_t priority, std::uint32_t index, std::uint32_t cost) {

@@ -16,30 +16,12 @@
 
 namespace quendle {
 
-class BoxLevel;
-struct BoxGrid;
-class Walker;
-
 // The features of one position, packed into the number of its cell.
 struct PositionFeatures {
     int packed = 0;   // boxes in place: on destinations, or backward on starting cells
     int regions = 0;  // separate areas of free floor
 
     std::uint32_t Cell() const;
-};
-
-// Counts the areas of free floor among the boxes. Marks carry a stamp, so
-// nothing is cleared between counts.
-class RegionCounter {
-public:
-    // `figureArea` has just walked the figure's area among these boxes: most
-    // often it holds all the free floor, and nothing more is walked.
-    int Count(const BoxLevel& level, const BoxGrid& boxes, const Walker& figureArea);
-
-private:
-    std::vector<std::uint32_t> stamp_;
-    std::uint32_t current_ = 0;
-    std::vector<int> queue_;
 };
 
 class FeatureQueue {

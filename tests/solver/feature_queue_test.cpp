@@ -107,38 +107,6 @@ TEST(FeatureQueue, AMixedOrderEmptiesOnlyWhenBothQueuesDo) {
 
 // --- features of positions -----------------------------------------------------
 
-struct RegionCase {
-    const char* name;
-    std::vector<std::string> level;
-    int regions;
-};
-
-class FreeFloorRegions : public ::testing::TestWithParam<RegionCase> {};
-
-TEST_P(FreeFloorRegions, AreCountedAmongTheBoxes) {
-    const SolverLevel info(test::Load(GetParam().level));
-    const BoxLevel level(info);
-    BoxGrid boxes;
-    boxes.Place(level, test::BoxCells(info.start));
-    Walker figureArea(level);
-    figureArea.Walk(boxes, CellIndex(info.start.Cursors[1].Row, info.start.Cursors[1].Col));
-    RegionCounter counter;
-    EXPECT_EQ(counter.Count(level, boxes, figureArea), GetParam().regions);
-    EXPECT_EQ(counter.Count(level, boxes, figureArea), GetParam().regions) << "counted again with the same marks";
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    FeatureQueue, FreeFloorRegions,
-    ::testing::Values(RegionCase{"open_room", {"N", "F######", "F#    #", "F#  D #", "F######", "B0201", "C0101"}, 1},
-                      // A box in a corridor splits the floor in two.
-                      RegionCase{"corridor_cut", {"N", "F#######", "F#  D  #", "F#######", "B0301", "C0101"}, 2},
-                      // Two boxes cut the corridor twice; a destination counts as floor.
-                      RegionCase{
-                          "two_cuts", {"N", "F#########", "F# D  D  #", "F#########", "B0301", "B0601", "C0101"}, 3},
-                      // A box on the only cell of a dead end leaves no area behind it.
-                      RegionCase{"dead_end", {"N", "F#####", "F#  D#", "F#####", "B0201", "C0101"}, 2}),
-    [](const ::testing::TestParamInfo<RegionCase>& param) { return std::string(param.param.name); });
-
 TEST(PositionFeatures, EveryCombinationHasItsOwnCell) {
     EXPECT_NE((PositionFeatures{1, 2}.Cell()), (PositionFeatures{2, 1}.Cell()));
     EXPECT_NE((PositionFeatures{0, 1}.Cell()), (PositionFeatures{0, 2}.Cell()));
