@@ -32,17 +32,12 @@ bool DeadPatterns::Holds(const BoxGrid& boxes, int cell, int figure) const {
 CorralProver::CorralProver(const BoxLevel& level, std::size_t nodeLimit)
     : level_(level), nodeLimit_(nodeLimit), walker_(level), nextWalker_(level), region_(kCellCount, 0) {}
 
-std::string CorralProver::Key(int figure) {
+const std::uint16_t* CorralProver::Key(int figure) {
     cells_ = grid_.cells;
     std::sort(cells_.begin(), cells_.end());
-    std::string key;
-    key.reserve((cells_.size() + 1) * 2);
-    cells_.push_back(figure);
-    for (const int cell : cells_) {
-        key.push_back(static_cast<char>(cell & 0xFF));
-        key.push_back(static_cast<char>(cell >> 8));
-    }
-    return key;
+    key_.assign(cells_.begin(), cells_.end());
+    key_.push_back(static_cast<std::uint16_t>(figure));
+    return key_.data();
 }
 
 namespace {
@@ -110,23 +105,19 @@ bool CorralProver::Search(const std::vector<int>& rim, int figure) {
     const auto n = static_cast<int>(rim.size());
     if (grid_.onGoal == n) return false;
 
-    seen_.clear();
-    queue_.clear();
-    expanded_.clear();
-    queue_.push_back(Key(figure));
+    seen_.Reset(rim.size() + 1);
+    expanded_.Reset(rim.size() + 1);
+    seen_.Insert(Key(figure));
     std::vector<int> cells;
-    for (std::size_t at = 0; at < queue_.size(); ++at) {
-        cells.clear();
-        for (std::size_t i = 0; i < queue_[at].size(); i += 2)
-            cells.push_back(static_cast<unsigned char>(queue_[at][i]) |
-                            (static_cast<unsigned char>(queue_[at][i + 1]) << 8));
-        const int from = cells.back();
-        cells.pop_back();
+    for (std::size_t at = 0; at < seen_.Size(); ++at) {
+        const std::uint16_t* key = seen_.Key(at);
+        cells.assign(key, key + n);
+        const int from = key[n];
         grid_.Place(level_, cells);
         // The figure's area is found once a position is taken, not each time
         // it is reached: most positions reached are never taken.
-        if (!expanded_.insert(Key(walker_.Walk(grid_, from))).second) continue;
-        if (expanded_.size() > nodeLimit_) return false;
+        if (!expanded_.Insert(Key(walker_.Walk(grid_, from)))) continue;
+        if (expanded_.Size() > nodeLimit_) return false;
         pushes_.clear();
         for (int b = 0; b < n; ++b) {
             const int box = grid_.cells[static_cast<std::size_t>(b)];
@@ -145,10 +136,7 @@ bool CorralProver::Search(const std::vector<int>& rim, int figure) {
             grid_.Move(level_, box, to);
             // A push the game would lose with every box in place is no push
             // of any solution either.
-            if (!FreezeDeadlock(level_, grid_, to)) {
-                std::string key = Key(box);
-                if (seen_.insert(key).second) queue_.push_back(std::move(key));
-            }
+            if (!FreezeDeadlock(level_, grid_, to)) seen_.Insert(Key(box));
             grid_.Move(level_, to, box);
         }
     }

@@ -9,11 +9,11 @@
 
 #include <cstdint>
 #include <span>
-#include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "solver/box_level.h"
+#include "solver/fixed_key_set.h"
 
 namespace quendle {
 
@@ -61,8 +61,8 @@ private:
     // Whether `rim` alone, the figure on `figure`, can neither bring a box
     // out of the marked region nor put every box on a destination.
     bool Search(const std::vector<int>& rim, int figure);
-    // The boxes of grid_ in increasing order and the figure's cell, as bytes.
-    std::string Key(int figure);
+    // The boxes of grid_ in increasing order and the figure's cell.
+    const std::uint16_t* Key(int figure);
 
     const BoxLevel& level_;
     std::size_t nodeLimit_;
@@ -71,10 +71,12 @@ private:
     std::vector<std::uint32_t> region_;  // stamp: a cell of the area or its rim
     std::uint32_t stamp_ = 0;
     std::vector<int> cells_;
-    std::unordered_set<std::string> seen_, expanded_;  // as reached, and with the figure's area found
+    std::vector<std::uint16_t> key_;
+    // As reached (in order: the queue of positions to take), and with the
+    // figure's area found.
+    FixedKeySet seen_, expanded_;
     std::vector<std::pair<int, int>> pushes_;
     std::unordered_set<std::uint64_t> failed_;  // hashes of areas, their boxes and the figure's side
-    std::vector<std::string> queue_;
 };
 
 }  // namespace quendle
