@@ -1,6 +1,7 @@
 #include "solver/work_pool.h"
 
 #include <chrono>
+#include <optional>
 
 namespace quendle {
 namespace {
@@ -26,14 +27,17 @@ void Pause() {
 
 // Calls done() until it is true: at first in a tight loop, then giving the
 // core to other threads, as whoever is awaited may have been sent off it.
+// With a deadline it gives up then; whether done() came true.
 template <typename Done>
-void SpinUntil(Done done) {
+bool SpinUntil(Done done, std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt) {
     for (int spin = 0; !done(); ++spin) {
         if (spin < kTightSpins)
             Pause();
         else
             std::this_thread::yield();
+        if (deadline && (spin & 15) == 15 && std::chrono::steady_clock::now() > *deadline) return false;
     }
+    return true;
 }
 
 }  // namespace
@@ -113,22 +117,14 @@ void WorkPool::Work(std::size_t worker) {
 }
 
 void WorkPool::AwaitRound(std::uint64_t seen) {
-    const auto until = std::chrono::steady_clock::now() + kSpin;
-    for (int spin = 0; round_.load() == seen && !stop_.load(); ++spin) {
-        // A few microseconds in a tight loop cover the caller's work between
-        // two batches; after that, the core goes to whoever else wants it.
-        if (spin < kTightSpins)
-            Pause();
-        else
-            std::this_thread::yield();
-        if ((spin & 15) == 15 && std::chrono::steady_clock::now() > until) {
-            std::unique_lock lock(mutex_);
-            sleeping_.fetch_add(1);
-            wake_.wait(lock, [&] { return round_.load() != seen || stop_.load(); });
-            sleeping_.fetch_sub(1);
-            return;
-        }
-    }
+    const auto arrived = [&] { return round_.load() != seen || stop_.load(); };
+    // A short wait covers the caller's work between two batches; after that,
+    // the helper sleeps until it is woken.
+    if (SpinUntil(arrived, std::chrono::steady_clock::now() + kSpin)) return;
+    std::unique_lock lock(mutex_);
+    sleeping_.fetch_add(1);
+    wake_.wait(lock, arrived);
+    sleeping_.fetch_sub(1);
 }
 
 void WorkPool::Help(std::size_t worker) {
