@@ -204,7 +204,7 @@ public:
           area_(area),
           tunnels_(tunnels),
           patterns_(level),
-          sortOut_(workers > 1),
+          lookOther_(workers > 1),
           items_(kBatch) {
         const auto n = static_cast<std::size_t>(level.boxCount);
         expanders_.reserve(workers);
@@ -453,7 +453,7 @@ private:
                         }
                         item.next.push_back({step, item.pushes + made, bound, boxes.onGoal == level_.boxCount,
                                              Features(boxes, after.regions),
-                                             sortOut_ && other != nullptr ? other->table_.Find(key) : kNotLooked});
+                                             lookOther_ && other != nullptr ? other->table_.Find(key) : kNotLooked});
                     } else {
                         item.keys.resize(item.keys.size() - keyBytes);
                     }
@@ -561,7 +561,7 @@ private:
     bool proving_ = true;                // whether closed-off areas are still worth proving lost
     std::uint64_t areasTried_ = 0, areasLost_ = 0;
     std::vector<Expander> expanders_;  // one for each thread
-    const bool sortOut_;               // whether the threads look up the other side's table
+    const bool lookOther_;               // whether the threads look up the other side's table
     std::vector<BatchItem> items_;
     std::vector<int> cells_, startCells_;
     std::vector<std::vector<std::uint16_t>> distance_;
