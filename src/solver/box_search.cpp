@@ -561,7 +561,7 @@ private:
     bool proving_ = true;                // whether closed-off areas are still worth proving lost
     std::uint64_t areasTried_ = 0, areasLost_ = 0;
     std::vector<Expander> expanders_;  // one for each thread
-    const bool lookOther_;               // whether the threads look up the other side's table
+    const bool lookOther_;             // whether the threads look up the other side's table
     std::vector<BatchItem> items_;
     std::vector<int> cells_, startCells_;
     std::vector<std::vector<std::uint16_t>> distance_;
