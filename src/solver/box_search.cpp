@@ -8,6 +8,7 @@
 #include "solver/corral.h"
 #include "solver/corral_deadlock.h"
 #include "solver/feature_queue.h"
+#include "solver/frozen_destinations.h"
 #include "solver/goal_area.h"
 #include "solver/goal_room.h"
 #include "solver/matching.h"
@@ -137,12 +138,13 @@ constexpr std::uint64_t kPullsPerPush = 3;
 // of its own, as the threads write to theirs all the time.
 struct alignas(64) Expander {
     Expander(const BoxLevel& level, std::size_t boxCount)
-        : walker(level), nextWalker(level), corrals(level), prover(level) {
+        : walker(level), nextWalker(level), corrals(level), prover(level), frozen(level) {
         cost.resize(boxCount * boxCount);
     }
     Walker walker, nextWalker;
     CorralFinder corrals;
     CorralProver prover;
+    FrozenDestinations frozen;
     BoxGrid boxes;
     Matcher matcher;
     std::vector<int> cost, cells;
@@ -406,7 +408,8 @@ private:
                 }
                 boxes.Move(level_, from, last);
                 if (backward_ ||
-                    (!FreezeDeadlock(level_, boxes, last) && !ShutCellDeadlock(level_, boxes, last, figureAfter))) {
+                    (!FreezeDeadlock(level_, boxes, last) && !ShutCellDeadlock(level_, boxes, last, figureAfter) &&
+                     !ex.frozen.Lost(boxes, last))) {
                     FillRow(ex.cost, i, last);
                     const int bound = ex.matcher.MinimumAfter(ex.cost.data(), n, i);
                     const int normal = bound < kNoMatch ? ex.nextWalker.Walk(boxes, figureAfter) : 0;
