@@ -5,7 +5,7 @@
 namespace quendle {
 
 FrozenDestinations::FrozenDestinations(const BoxLevel& level)
-    : level_(level), wall_(kCellCount, 0), reach_(kCellCount, 0), anyReach_(kCellCount, 0) {}
+    : level_(level), wall_(kCellCount, 0), reach_(kCellCount, 0) {}
 
 bool FrozenDestinations::Lost(BoxGrid& boxes, int cell) {
     // Only a push onto a destination can freeze a box without losing the
@@ -13,7 +13,6 @@ bool FrozenDestinations::Lost(BoxGrid& boxes, int cell) {
     if (!level_.goal[static_cast<std::size_t>(cell)] || !BoxFrozen(level_, boxes, cell)) return false;
     if (++stamp_ == 0) {
         std::fill(wall_.begin(), wall_.end(), 0);
-        std::fill(anyReach_.begin(), anyReach_.end(), 0);
         stamp_ = 1;
     }
     // Every box frozen on a destination, not just the group of this push:
@@ -21,13 +20,8 @@ bool FrozenDestinations::Lost(BoxGrid& boxes, int cell) {
     for (const int box : boxes.cells)
         if (level_.goal[static_cast<std::size_t>(box)] && (box == cell || BoxFrozen(level_, boxes, box)))
             wall_[static_cast<std::size_t>(box)] = stamp_;
-    // A destination under a box that may move away counts too: a box off
-    // the destinations may be meant for it.
     for (const int goal : level_.level.destinations)
-        if (wall_[static_cast<std::size_t>(goal)] != stamp_ && !Reachable(boxes, goal)) return true;
-    for (const int box : boxes.cells)
-        if (!level_.goal[static_cast<std::size_t>(box)] && anyReach_[static_cast<std::size_t>(box)] != stamp_)
-            return true;
+        if (boxes.at[goal] < 0 && !Reachable(boxes, goal)) return true;
     return false;
 }
 
@@ -41,11 +35,9 @@ bool FrozenDestinations::Reachable(const BoxGrid& boxes, int goal) {
     // figure can stand behind `from`. Boxes that may still move count as floor.
     queue_.assign(1, goal);
     reach_[static_cast<std::size_t>(goal)] = search_;
-    bool found = false;
     for (std::size_t i = 0; i < queue_.size(); ++i) {
         const int to = queue_[i];
-        anyReach_[static_cast<std::size_t>(to)] = stamp_;
-        if (boxes.at[to] >= 0 && wall_[static_cast<std::size_t>(to)] != stamp_) found = true;
+        if (boxes.at[to] >= 0 && wall_[static_cast<std::size_t>(to)] != stamp_) return true;
         for (int d = 0; d < 4; ++d) {
             const int from = level_.Next(to, (d + 2) % 4);
             if (!open(from) || reach_[static_cast<std::size_t>(from)] == search_) continue;
@@ -54,7 +46,7 @@ bool FrozenDestinations::Reachable(const BoxGrid& boxes, int goal) {
             queue_.push_back(from);
         }
     }
-    return found;
+    return false;
 }
 
 }  // namespace quendle

@@ -19,17 +19,16 @@ public:
 
     // After a push onto `cell` that froze no box off a destination: whether
     // the boxes frozen on destinations leave some empty destination that no
-    // other box can be pushed onto any more, or a box off a destination that
-    // can reach no empty one.
+    // other box can be pushed onto any more.
     bool Lost(BoxGrid& boxes, int cell);
 
 private:
-    // Marks the cells from which a lone box can still be pushed onto `goal`
-    // past the walls; true when some box that can move stands on one.
+    // Whether some box that can move stands where a lone box can still be
+    // pushed onto `goal` from, past the walls.
     bool Reachable(const BoxGrid& boxes, int goal);
 
     const BoxLevel& level_;
-    std::vector<std::uint32_t> wall_, reach_, anyReach_;  // stamps
+    std::vector<std::uint32_t> wall_, reach_;  // stamps
     std::uint32_t stamp_ = 0, search_ = 0;
     std::vector<int> queue_;
 };
