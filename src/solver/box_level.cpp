@@ -121,6 +121,11 @@ bool FreezeDeadlock(const BoxLevel& level, BoxGrid& boxes, int cell) {
     return false;
 }
 
+bool BoxFrozen(const BoxLevel& level, BoxGrid& boxes, int cell) {
+    FreezeCheck check{level, boxes, {}};
+    return check.Frozen(cell);
+}
+
 bool ShutCellDeadlock(const BoxLevel& level, BoxGrid& boxes, int cell, int figure) {
     for (int d = 0; d < 4; ++d) {
         const int shut = level.Next(cell, d);

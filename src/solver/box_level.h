@@ -100,6 +100,9 @@ private:
 // frozen box cannot move along it; frozen on both axes, it never moves.
 bool FreezeDeadlock(const BoxLevel& level, BoxGrid& boxes, int cell);
 
+// Whether the box on `cell` can never move again, by the same test.
+bool BoxFrozen(const BoxLevel& level, BoxGrid& boxes, int cell);
+
 // Whether the box just pushed onto `cell`, the figure now on `figure`, shut
 // in an empty cell next to it with walls and boxes that can never move again
 // while the cell stays empty (boxes diagonal to each other round a corner,

@@ -9,6 +9,7 @@
 #include "solver/corral_deadlock.h"
 #include "solver/feature_queue.h"
 #include "solver/floor_regions.h"
+#include "solver/frozen_destinations.h"
 #include "solver/goal_area.h"
 #include "solver/goal_room.h"
 #include "solver/matching.h"
@@ -138,12 +139,13 @@ constexpr std::uint64_t kPullsPerPush = 3;
 // of its own, as the threads write to theirs all the time.
 struct alignas(64) Expander {
     Expander(const BoxLevel& level, std::size_t boxCount)
-        : walker(level), nextWalker(level), corrals(level), prover(level) {
+        : walker(level), nextWalker(level), corrals(level), prover(level), frozen(level) {
         cost.resize(boxCount * boxCount);
     }
     Walker walker, nextWalker;
     CorralFinder corrals;
     CorralProver prover;
+    FrozenDestinations frozen;
     BoxGrid boxes;
     Matcher matcher;
     std::vector<int> cost, cells;
@@ -413,7 +415,8 @@ private:
                 }
                 boxes.Move(level_, from, last);
                 if (backward_ ||
-                    (!FreezeDeadlock(level_, boxes, last) && !ShutCellDeadlock(level_, boxes, last, figureAfter))) {
+                    (!FreezeDeadlock(level_, boxes, last) && !ShutCellDeadlock(level_, boxes, last, figureAfter) &&
+                     !ex.frozen.Lost(boxes, last))) {
                     // The figure's place and the areas follow from the labels
                     // where they can; a walk finds the rest, the areas only
                     // for positions that are kept.

@@ -18,6 +18,7 @@
 #include "solver/box_table.h"
 #include "solver/corral.h"
 #include "solver/corral_deadlock.h"
+#include "solver/frozen_destinations.h"
 #include "solver/matching.h"
 #include "solver/search_context.h"
 #include "solver/searches.h"
@@ -345,7 +346,8 @@ std::vector<std::string> ReadLines(const std::filesystem::path& path) {
 }
 
 // Plays the solution and checks, after every push, that the position is not
-// taken for dead (dead squares, frozen boxes, shut cells, closed-off areas)
+// taken for dead (dead squares, frozen boxes, shut cells, destinations walled
+// off by frozen boxes, closed-off areas)
 // and that the bound does not exceed the pushes still to come.
 void ExpectNothingPrunedAlong(const KnownLevel& known) {
     const SolverLevel info(known.board);
@@ -361,6 +363,7 @@ void ExpectNothingPrunedAlong(const KnownLevel& known) {
     Walker walker(level);
     CorralFinder corrals(level);
     CorralProver prover(level);
+    FrozenDestinations frozen(level);
     std::vector<std::uint8_t> allowed;
     int pushes = 0;
     for (const char letter : known.solution) {
@@ -378,6 +381,8 @@ void ExpectNothingPrunedAlong(const KnownLevel& known) {
         const int figure = CellIndex(board.Cursors[1].Row, board.Cursors[1].Col);
         ASSERT_FALSE(ShutCellDeadlock(level, boxes, pushedTo, figure))
             << known.name << ": a shut cell taken for dead after push " << pushes;
+        ASSERT_FALSE(frozen.Lost(boxes, pushedTo))
+            << known.name << ": a destination taken for walled off after push " << pushes;
         walker.Walk(boxes, figure);
         DeadPatterns::Pattern learned;
         ASSERT_FALSE(corrals.Restrict(boxes, walker, allowed) && prover.Lost(boxes, corrals.Area(), figure, learned))
