@@ -11,6 +11,7 @@
 #include "solver/goal_area.h"
 #include "solver/goal_room.h"
 #include "solver/matching.h"
+#include "solver/packing_order.h"
 #include "solver/searches.h"
 #include "solver/tunnels.h"
 #include "solver/work_pool.h"
@@ -150,6 +151,7 @@ struct alignas(64) Expander {
     GoalArea::Scratch areaScratch;
     std::vector<std::uint32_t> areaPath;
     RegionCounter regions;
+    std::vector<std::uint8_t> counted;  // scratch of PackingOrder::InPlan
 };
 
 // Successor::there before anyone has looked in the other side's table.
@@ -191,7 +193,8 @@ public:
     // Forward, `room` and `tunnels` push boxes on as one move where they can.
     Frontier(const BoxLevel& level, const PositionCoder& coder, bool backward, std::size_t capacity, int weight,
              bool corrals, std::size_t workers, const GoalRoom* room = nullptr, bool tunnels = false,
-             const GoalArea* area = nullptr, SearchOrder order = SearchOrder::kPriority)
+             const GoalArea* area = nullptr, SearchOrder order = SearchOrder::kPriority,
+             const PackingOrder* packing = nullptr, PackedFeature packed = PackedFeature::kOnDestinations)
         : level_(level),
           coder_(coder),
           backward_(backward),
@@ -202,6 +205,8 @@ public:
           room_(room),
           area_(area),
           tunnels_(tunnels),
+          packing_(packing),
+          packed_(packed),
           patterns_(level),
           sortOut_(workers > 1),
           items_(kBatch) {
@@ -447,16 +452,21 @@ private:
         return index != BoxTable::kNone && table_.Cost(index) <= pushes;
     }
 
-    // Boxes in place (on destinations forward, on starting cells backward)
-    // and the areas of free floor.
+    // Boxes in place (on destinations forward, or along the packing order;
+    // on starting cells backward) and the areas of free floor.
     std::uint32_t Features(const BoxGrid& boxes, Expander& ex) const {
         if (!queue_.UsesFeatures()) return 0;
         PositionFeatures features;
-        features.packed =
-            backward_
-                ? static_cast<int>(std::count_if(boxes.cells.begin(), boxes.cells.end(),
-                                                 [&](int cell) { return startCell_[static_cast<std::size_t>(cell)]; }))
-                : boxes.onGoal;
+        if (backward_)
+            features.packed = static_cast<int>(std::count_if(boxes.cells.begin(), boxes.cells.end(), [&](int cell) {
+                return startCell_[static_cast<std::size_t>(cell)];
+            }));
+        else if (packing_ != nullptr && packed_ == PackedFeature::kPrefix)
+            features.packed = packing_->Prefix(boxes);
+        else if (packing_ != nullptr && packed_ == PackedFeature::kInPlan)
+            features.packed = packing_->InPlan(boxes, ex.counted);
+        else
+            features.packed = boxes.onGoal;
         features.regions = ex.regions.Count(level_, boxes, ex.nextWalker);
         return features.Cell();
     }
@@ -528,6 +538,8 @@ private:
     const GoalRoom* room_;
     const GoalArea* area_;
     const bool tunnels_;
+    const PackingOrder* packing_;  // forward, when boxes in place follow it
+    const PackedFeature packed_;
     std::vector<std::uint32_t> macros_;  // at each macro: its length, then its pushes
     DeadPatterns patterns_;              // learned forward, in a fixed order
     bool proving_ = true;                // whether closed-off areas are still worth proving lost
@@ -572,8 +584,12 @@ SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits
     WorkPool pool(threads);
     // The fewest pushes need the order of pushes plus bound.
     const SearchOrders order = bothSides ? orders : SearchOrders{};
+    const std::optional<PackingOrder> packing =
+        order.forward != SearchOrder::kPriority && order.packed != PackedFeature::kOnDestinations
+            ? std::optional<PackingOrder>(level)
+            : std::nullopt;
     Frontier forward(level, coder, false, limits.maxPositions, weight, corrals, pool.Workers(), room ? &*room : nullptr,
-                     useMacros, area ? &*area : nullptr, order.forward);
+                     useMacros, area ? &*area : nullptr, order.forward, packing ? &*packing : nullptr, order.packed);
     Frontier backward(level, coder, true, limits.maxPositions, weight, corrals, pool.Workers(), nullptr, false, nullptr,
                       order.backward);
     forward.AddRoots(CellIndex(start.Cursors[1].Row, start.Cursors[1].Col));

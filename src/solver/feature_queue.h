@@ -65,10 +65,18 @@ enum class SearchOrder {
     kMixed,     // batches alternate between the two
 };
 
+// What counts as a box in place for the forward side's features.
+enum class PackedFeature {
+    kOnDestinations,  // any box on a destination
+    kPrefix,          // destinations filled in a row from the first of the packing order
+    kInPlan,          // destinations filled with all those the packing order puts before them
+};
+
 // The orders of the two sides of the quick search.
 struct SearchOrders {
     SearchOrder forward = SearchOrder::kPriority;
     SearchOrder backward = SearchOrder::kPriority;
+    PackedFeature packed = PackedFeature::kOnDestinations;
 };
 
 // The queue of one side: every position goes into the queues its order
