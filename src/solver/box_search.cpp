@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <bit>
+#include <cstdio>   // S6B-TEMP
+#include <cstdlib>  // S6B-TEMP
 #include <cstring>
 #include <optional>
 
@@ -194,7 +196,7 @@ public:
     Frontier(const BoxLevel& level, const PositionCoder& coder, bool backward, std::size_t capacity, int weight,
              bool corrals, std::size_t workers, const GoalRoom* room = nullptr, bool tunnels = false,
              const GoalArea* area = nullptr, SearchOrder order = SearchOrder::kPriority,
-             const PackingOrder* packing = nullptr, PackedFeature packed = PackedFeature::kOnDestinations)
+             const PackingOrder* packing = nullptr, PackedFeature packed = PackedFeature::kAny)
         : level_(level),
           coder_(coder),
           backward_(backward),
@@ -452,19 +454,19 @@ private:
         return index != BoxTable::kNone && table_.Cost(index) <= pushes;
     }
 
-    // Boxes in place (on destinations forward, or along the packing order;
-    // on starting cells backward) and the areas of free floor.
+    // Boxes in place (on destinations forward, on starting cells backward,
+    // or along the packing order of those) and the areas of free floor.
     std::uint32_t Features(const BoxGrid& boxes, Expander& ex) const {
         if (!queue_.UsesFeatures()) return 0;
         PositionFeatures features;
-        if (backward_)
-            features.packed = static_cast<int>(std::count_if(boxes.cells.begin(), boxes.cells.end(), [&](int cell) {
-                return startCell_[static_cast<std::size_t>(cell)];
-            }));
-        else if (packing_ != nullptr && packed_ == PackedFeature::kPrefix)
+        if (packing_ != nullptr && packed_ == PackedFeature::kPrefix)
             features.packed = packing_->Prefix(boxes);
         else if (packing_ != nullptr && packed_ == PackedFeature::kInPlan)
             features.packed = packing_->InPlan(boxes, ex.counted);
+        else if (backward_)
+            features.packed = static_cast<int>(std::count_if(boxes.cells.begin(), boxes.cells.end(), [&](int cell) {
+                return startCell_[static_cast<std::size_t>(cell)];
+            }));
         else
             features.packed = boxes.onGoal;
         features.regions = ex.regions.Count(level_, boxes, ex.nextWalker);
@@ -538,7 +540,7 @@ private:
     const GoalRoom* room_;
     const GoalArea* area_;
     const bool tunnels_;
-    const PackingOrder* packing_;  // forward, when boxes in place follow it
+    const PackingOrder* packing_;  // when boxes in place follow it
     const PackedFeature packed_;
     std::vector<std::uint32_t> macros_;  // at each macro: its length, then its pushes
     DeadPatterns patterns_;              // learned forward, in a fixed order
@@ -584,14 +586,18 @@ SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits
     WorkPool pool(threads);
     // The fewest pushes need the order of pushes plus bound.
     const SearchOrders order = bothSides ? orders : SearchOrders{};
-    const std::optional<PackingOrder> packing =
-        order.forward != SearchOrder::kPriority && order.packed != PackedFeature::kOnDestinations
-            ? std::optional<PackingOrder>(level)
-            : std::nullopt;
+    // Worked out once, for a side whose order uses it.
+    auto packingFor = [&](SearchOrder side, PackedFeature packed, bool backward) {
+        if (side == SearchOrder::kPriority || packed == PackedFeature::kAny) return std::optional<PackingOrder>();
+        return std::optional<PackingOrder>(backward ? PackingOrder::ForStartingCells(level)
+                                                    : PackingOrder::ForDestinations(level));
+    };
+    const std::optional<PackingOrder> packing = packingFor(order.forward, order.packed, false);
+    const std::optional<PackingOrder> unpacking = packingFor(order.backward, order.packedBackward, true);
     Frontier forward(level, coder, false, limits.maxPositions, weight, corrals, pool.Workers(), room ? &*room : nullptr,
                      useMacros, area ? &*area : nullptr, order.forward, packing ? &*packing : nullptr, order.packed);
     Frontier backward(level, coder, true, limits.maxPositions, weight, corrals, pool.Workers(), nullptr, false, nullptr,
-                      order.backward);
+                      order.backward, unpacking ? &*unpacking : nullptr, order.packedBackward);
     forward.AddRoots(CellIndex(start.Cursors[1].Row, start.Cursors[1].Col));
     if (bothSides) {
         backward.Limit(limits.maxPositions - std::min(limits.maxPositions, forward.Table().Size()));

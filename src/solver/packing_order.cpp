@@ -5,19 +5,25 @@
 namespace quendle {
 namespace {
 
-// Pulls one box out among boxes that stand still, fewest pulls first. A state
-// is the box's cell and the side the figure stands on; sides the figure can
-// walk between cost nothing, so only the first of them is expanded.
-class PullOut {
+// Moves one box out among boxes that stand still, by pulls or by pushes,
+// fewest first. A state is the box's cell and the side the figure stands on;
+// sides the figure can walk between cost nothing, so only the first of them
+// is expanded.
+class MoveOut {
 public:
-    explicit PullOut(const BoxLevel& level)
-        : level_(level), walker_(level), parent_(kCellCount * 4), depth_(kCellCount * 4), walked_(kCellCount * 4) {}
+    MoveOut(const BoxLevel& level, bool pull)
+        : level_(level),
+          pull_(pull),
+          walker_(level),
+          parent_(kCellCount * 4),
+          depth_(kCellCount * 4),
+          walked_(kCellCount * 4) {}
 
-    // Pulls the box on `from` until it stands on a cell where `leaves` holds.
+    // Moves the box on `from` until it stands on a cell where `leaves` holds.
     // On success, `way` holds the cells the box and the figure stood on after
-    // each pull, and the figure's first cell. `boxes` is as it was after.
+    // each move, and the figure's first cell. `boxes` is as it was after.
     template <class Leaves>
-    bool Run(BoxGrid& boxes, int from, Leaves leaves, std::vector<int>& way, int& pulls) {
+    bool Run(BoxGrid& boxes, int from, Leaves leaves, std::vector<int>& way, int& moves) {
         std::fill(parent_.begin(), parent_.end(), kUnseen);
         std::fill(walked_.begin(), walked_.end(), 0);
         queue_.clear();
@@ -41,12 +47,16 @@ public:
                 // and nothing new to walk from it.
                 walked_[Index(cell * 4 + e)] = 1;
                 if (parent_[Index(cell * 4 + e)] == kUnseen) Mark(cell * 4 + e, parent_[Index(state)], Depth(state));
-                const int beyond = level_.Next(side, e);
-                if (beyond == kNoNeighbour || boxes.at[beyond] >= 0) continue;
-                const int next = side * 4 + e;
+                // Pulled, the box follows the figure onto `side`; pushed, it
+                // goes the other way. Either way the figure ends on side e.
+                const int to = pull_ ? side : level_.Next(cell, (e + 2) % 4);
+                if (to == kNoNeighbour || boxes.at[to] >= 0 || (!pull_ && level_.Dead(to))) continue;
+                const int figureAfter = level_.Next(to, e);
+                if (figureAfter == kNoNeighbour || (figureAfter != cell && boxes.at[figureAfter] >= 0)) continue;
+                const int next = to * 4 + e;
                 if (parent_[Index(next)] != kUnseen) continue;
                 Visit(next, state, Depth(state) + 1);
-                if (leaves(side)) {
+                if (leaves(to)) {
                     found = next;
                     break;
                 }
@@ -55,7 +65,7 @@ public:
         boxes.Move(level_, box, from);
         if (found < 0) return false;
         way.clear();
-        pulls = Depth(found);
+        moves = Depth(found);
         for (int state = found; state != kRoot; state = parent_[Index(state)]) {
             way.push_back(state / 4);
             way.push_back(level_.Next(state / 4, state % 4));
@@ -77,54 +87,71 @@ private:
     }
 
     const BoxLevel& level_;
+    const bool pull_;
     Walker walker_;
     std::vector<int> parent_, depth_, queue_;
     std::vector<std::uint8_t> walked_;
 };
 
+std::vector<int> StartCells(const BoxLevel& level) {
+    std::vector<int> cells;
+    const Board& start = level.level.start;
+    for (int b = 1; b <= level.boxCount; ++b) cells.push_back(CellIndex(start.Boxes[b].Row, start.Boxes[b].Col));
+    std::sort(cells.begin(), cells.end());
+    return cells;
+}
+
 }  // namespace
 
-PackingOrder::PackingOrder(const BoxLevel& level) {
-    std::vector<bool> startCell(kCellCount, false);
-    const Board& start = level.level.start;
-    for (int b = 1; b <= level.boxCount; ++b)
-        startCell[static_cast<std::size_t>(CellIndex(start.Boxes[b].Row, start.Boxes[b].Col))] = true;
-    auto goal = [&](int cell) { return static_cast<bool>(level.goal[static_cast<std::size_t>(cell)]); };
-    // Leaving: back to where some box stood at the start; where none can,
-    // off the destinations at least.
-    auto toStart = [&](int cell) { return startCell[static_cast<std::size_t>(cell)] && !goal(cell); };
-    auto offGoals = [&](int cell) { return !goal(cell); };
+PackingOrder PackingOrder::ForDestinations(const BoxLevel& level) {
+    return PackingOrder(level, level.level.destinations, StartCells(level), true);
+}
 
-    std::vector<int> left = level.level.destinations;
+PackingOrder PackingOrder::ForStartingCells(const BoxLevel& level) {
+    return PackingOrder(level, StartCells(level), level.level.destinations, false);
+}
+
+PackingOrder::PackingOrder(const BoxLevel& level, std::vector<int> fill, const std::vector<int>& exits, bool pull) {
+    std::vector<bool> filled(kCellCount, false), exit(kCellCount, false);
+    for (const int cell : fill) filled[static_cast<std::size_t>(cell)] = true;
+    for (const int cell : exits) exit[static_cast<std::size_t>(cell)] = true;
+    auto inside = [&](int cell) { return static_cast<bool>(filled[static_cast<std::size_t>(cell)]); };
+    // Leaving: to where a box must go on the other side of the level (where
+    // it stood at the start, for the destinations); where none can, off the
+    // cells to fill at least.
+    auto toExit = [&](int cell) { return exit[static_cast<std::size_t>(cell)] && !inside(cell); };
+    auto outside = [&](int cell) { return !inside(cell); };
+
+    std::vector<int> left = std::move(fill);
     std::sort(left.begin(), left.end());
     BoxGrid boxes;
     boxes.Place(level, left);
-    PullOut pull(level);
-    std::vector<int> out;                 // destinations in the order their boxes were taken out
-    std::vector<std::vector<int>> after;  // after[g's place in out]: destinations that wait for g
+    MoveOut move(level, pull);
+    std::vector<int> out;                 // cells in the order their boxes were taken out
+    std::vector<std::vector<int>> after;  // after[i]: cells to fill that wait for out[i]
     std::vector<int> way, bestWay;
     while (!left.empty()) {
         std::size_t best = left.size();
-        int bestPulls = 0;
+        int bestMoves = 0;
         for (int pass = 0; pass < 2 && best == left.size(); ++pass)
             for (std::size_t i = 0; i < left.size(); ++i) {
-                int pulls = 0;
-                const bool leaves = pass == 0 ? pull.Run(boxes, left[i], toStart, way, pulls)
-                                              : pull.Run(boxes, left[i], offGoals, way, pulls);
-                if (leaves && (best == left.size() || pulls < bestPulls)) {
+                int moves = 0;
+                const bool leaves = pass == 0 ? move.Run(boxes, left[i], toExit, way, moves)
+                                              : move.Run(boxes, left[i], outside, way, moves);
+                if (leaves && (best == left.size() || moves < bestMoves)) {
                     best = i;
-                    bestPulls = pulls;
+                    bestMoves = moves;
                     bestWay.swap(way);
                 }
             }
         // Boxes that cannot move at all stay for good: they are packed first.
         if (best == left.size()) break;
         const int cell = left[best];
-        // Destinations emptied earlier that the way out runs over are filled
-        // after this one.
+        // Cells emptied earlier that the way out runs over are filled after
+        // this one.
         std::vector<int> waiting;
         for (const int c : bestWay)
-            if (c != cell && goal(c) && std::find(waiting.begin(), waiting.end(), c) == waiting.end())
+            if (c != cell && inside(c) && std::find(waiting.begin(), waiting.end(), c) == waiting.end())
                 waiting.push_back(c);
         out.push_back(cell);
         after.push_back(std::move(waiting));

@@ -49,7 +49,7 @@ const std::vector<std::string> kNook = {"N",          "F##########", "F#DD######
 TEST(PackingOrder, ColumnComesOutTopDownEachWaitingForTheOnesAbove) {
     const SolverLevel info(test::Load(kColumn));
     const BoxLevel level(info);
-    const PackingOrder packing(level);
+    const PackingOrder packing = PackingOrder::ForDestinations(level);
     EXPECT_EQ(packing.Order(), (std::vector<int>{CellIndex(1, 3), CellIndex(2, 3), CellIndex(3, 3)}));
     EXPECT_EQ(packing.Before(), (std::vector<std::vector<int>>{{}, {0}, {0, 1}}));
 }
@@ -57,14 +57,14 @@ TEST(PackingOrder, ColumnComesOutTopDownEachWaitingForTheOnesAbove) {
 TEST(PackingOrder, GoalRoomFillsFromItsFarEnd) {
     const SolverLevel info(test::Load(kCorridorRoom));
     const BoxLevel level(info);
-    const PackingOrder packing(level);
+    const PackingOrder packing = PackingOrder::ForDestinations(level);
     EXPECT_EQ(packing.Order(), (std::vector<int>{CellIndex(2, 9), CellIndex(2, 8), CellIndex(2, 7)}));
 }
 
 TEST(PackingOrder, NookIsFilledBeforeTheCellsThatLeadToIt) {
     const SolverLevel info(test::Load(kNook));
     const BoxLevel level(info);
-    const PackingOrder packing(level);
+    const PackingOrder packing = PackingOrder::ForDestinations(level);
     ASSERT_EQ(packing.Order().size(), 4u);
     for (const int col : {1, 2}) {
         const int nook = PlaceOf(packing, 1, col), below = PlaceOf(packing, 2, col);
@@ -78,9 +78,23 @@ TEST(PackingOrder, NookIsFilledBeforeTheCellsThatLeadToIt) {
 TEST(PackingOrder, IndependentDestinationsWaitForNoOther) {
     const SolverLevel info(test::Load(kTwoPockets));
     const BoxLevel level(info);
-    const PackingOrder packing(level);
+    const PackingOrder packing = PackingOrder::ForDestinations(level);
     ASSERT_EQ(packing.Order().size(), 2u);
     EXPECT_EQ(packing.Before(), (std::vector<std::vector<int>>{{}, {}}));
+}
+
+// A box on the door of a room, another inside: the one on the door must be
+// pushed out first, so the search backward fills the room's starting cell
+// before the door's.
+const std::vector<std::string> kDoor = {"N",           "F##########", "F#    #   #", "F#       D#", "F#    #  D#",
+                                        "F##########", "B0202",       "B0502",       "C0101"};
+
+TEST(PackingOrder, StartingCellsAreFilledBackwardFromTheFarEnd) {
+    const SolverLevel info(test::Load(kDoor));
+    const BoxLevel level(info);
+    const PackingOrder packing = PackingOrder::ForStartingCells(level);
+    EXPECT_EQ(packing.Order(), (std::vector<int>{CellIndex(2, 2), CellIndex(2, 5)}));
+    EXPECT_EQ(packing.Before(), (std::vector<std::vector<int>>{{}, {0}}));
 }
 
 // --- how far a position has come along the order --------------------------------
@@ -98,7 +112,7 @@ TEST_P(PackingProgress, CountsDestinationsFilledInOrder) {
     const ProgressCase& c = GetParam();
     const SolverLevel info(test::Load(*c.level));
     const BoxLevel level(info);
-    const PackingOrder packing(level);
+    const PackingOrder packing = PackingOrder::ForDestinations(level);
     // The boxes not on the destinations named stand on their starting cells.
     std::vector<int> cells;
     for (const int k : c.filled) cells.push_back(packing.Order()[static_cast<std::size_t>(k)]);
