@@ -1,7 +1,5 @@
 #include <algorithm>
 #include <bit>
-#include <cstdio>   // S6B-TEMP
-#include <cstdlib>  // S6B-TEMP
 #include <cstring>
 #include <optional>
 
