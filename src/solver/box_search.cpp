@@ -13,6 +13,7 @@
 #include "solver/goal_area.h"
 #include "solver/goal_room.h"
 #include "solver/matching.h"
+#include "solver/packing_order.h"
 #include "solver/searches.h"
 #include "solver/tunnels.h"
 #include "solver/work_pool.h"
@@ -152,7 +153,8 @@ struct alignas(64) Expander {
     std::vector<std::uint8_t> allowed;
     GoalArea::Scratch areaScratch;
     std::vector<std::uint32_t> areaPath;
-    FloorRegions regions;  // of the position expanded, for its successors' features
+    FloorRegions regions;               // of the position expanded, for its successors' features
+    std::vector<std::uint8_t> counted;  // scratch of PackingOrder::InPlan
 };
 
 // Successor::there before anyone has looked in the other side's table.
@@ -194,7 +196,8 @@ public:
     // Forward, `room` and `tunnels` push boxes on as one move where they can.
     Frontier(const BoxLevel& level, const PositionCoder& coder, bool backward, std::size_t capacity, int weight,
              bool corrals, std::size_t workers, const GoalRoom* room = nullptr, bool tunnels = false,
-             const GoalArea* area = nullptr, SearchOrder order = SearchOrder::kPriority)
+             const GoalArea* area = nullptr, SearchOrder order = SearchOrder::kPriority,
+             const PackingOrder* packing = nullptr, PackedFeature packed = PackedFeature::kAny)
         : level_(level),
           coder_(coder),
           backward_(backward),
@@ -205,6 +208,8 @@ public:
           room_(room),
           area_(area),
           tunnels_(tunnels),
+          packing_(packing),
+          packed_(packed),
           patterns_(level),
           lookOther_(workers > 1),
           items_(kBatch) {
@@ -455,7 +460,7 @@ private:
                             step = kMacro | at;
                         }
                         item.next.push_back({step, item.pushes + made, bound, boxes.onGoal == level_.boxCount,
-                                             Features(boxes, after.regions),
+                                             Features(boxes, ex, after.regions),
                                              lookOther_ && other != nullptr ? other->table_.Find(key) : kNotLooked});
                     } else {
                         item.keys.resize(item.keys.size() - keyBytes);
@@ -477,16 +482,21 @@ private:
         return index != BoxTable::kNone && table_.Cost(index) <= pushes;
     }
 
-    // Boxes in place (on destinations forward, on starting cells backward)
-    // and the areas of free floor.
-    std::uint32_t Features(const BoxGrid& boxes, int regions) const {
+    // Boxes in place (on destinations forward, on starting cells backward,
+    // or along the packing order of those) and the areas of free floor.
+    std::uint32_t Features(const BoxGrid& boxes, Expander& ex, int regions) const {
         if (!queue_.UsesFeatures()) return 0;
         PositionFeatures features;
-        features.packed =
-            backward_
-                ? static_cast<int>(std::count_if(boxes.cells.begin(), boxes.cells.end(),
-                                                 [&](int cell) { return startCell_[static_cast<std::size_t>(cell)]; }))
-                : boxes.onGoal;
+        if (packing_ != nullptr && packed_ == PackedFeature::kPrefix)
+            features.packed = packing_->Prefix(boxes);
+        else if (packing_ != nullptr && packed_ == PackedFeature::kInPlan)
+            features.packed = packing_->InPlan(boxes, ex.counted);
+        else if (backward_)
+            features.packed = static_cast<int>(std::count_if(boxes.cells.begin(), boxes.cells.end(), [&](int cell) {
+                return startCell_[static_cast<std::size_t>(cell)];
+            }));
+        else
+            features.packed = boxes.onGoal;
         features.regions = regions;
         return features.Cell();
     }
@@ -501,8 +511,9 @@ private:
         const int figure = ex.nextWalker.Walk(ex.boxes, figureCell);
         std::vector<std::uint8_t> key(coder_.KeyBytes());
         if (coder_.Encode(ex.boxes, figure, key.data()))
-            Store({0, 0, bound, false, Features(ex.boxes, ex.regions.Label(level_, ex.boxes, ex.nextWalker, figure))},
-                  key.data(), BoxTable::kNone, {}, nullptr);
+            Store(
+                {0, 0, bound, false, Features(ex.boxes, ex, ex.regions.Label(level_, ex.boxes, ex.nextWalker, figure))},
+                key.data(), BoxTable::kNone, {}, nullptr);
     }
 
     // Stores a successor of `parent`; `macros` holds the pushes of its macro.
@@ -559,6 +570,8 @@ private:
     const GoalRoom* room_;
     const GoalArea* area_;
     const bool tunnels_;
+    const PackingOrder* packing_;  // when boxes in place follow it
+    const PackedFeature packed_;
     std::vector<std::uint32_t> macros_;  // at each macro: its length, then its pushes
     DeadPatterns patterns_;              // learned forward, in a fixed order
     bool proving_ = true;                // whether closed-off areas are still worth proving lost
@@ -603,10 +616,18 @@ SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits
     WorkPool pool(threads);
     // The fewest pushes need the order of pushes plus bound.
     const SearchOrders order = bothSides ? orders : SearchOrders{};
+    // Worked out once, for a side whose order uses it.
+    auto packingFor = [&](SearchOrder side, PackedFeature packed, bool backward) {
+        if (side == SearchOrder::kPriority || packed == PackedFeature::kAny) return std::optional<PackingOrder>();
+        return std::optional<PackingOrder>(backward ? PackingOrder::ForStartingCells(level)
+                                                    : PackingOrder::ForDestinations(level));
+    };
+    const std::optional<PackingOrder> packing = packingFor(order.forward, order.packed, false);
+    const std::optional<PackingOrder> unpacking = packingFor(order.backward, order.packedBackward, true);
     Frontier forward(level, coder, false, limits.maxPositions, weight, corrals, pool.Workers(), room ? &*room : nullptr,
-                     useMacros, area ? &*area : nullptr, order.forward);
+                     useMacros, area ? &*area : nullptr, order.forward, packing ? &*packing : nullptr, order.packed);
     Frontier backward(level, coder, true, limits.maxPositions, weight, corrals, pool.Workers(), nullptr, false, nullptr,
-                      order.backward);
+                      order.backward, unpacking ? &*unpacking : nullptr, order.packedBackward);
     forward.AddRoots(CellIndex(start.Cursors[1].Row, start.Cursors[1].Col));
     if (bothSides) {
         backward.Limit(limits.maxPositions - std::min(limits.maxPositions, forward.Table().Size()));

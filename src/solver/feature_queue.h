@@ -47,10 +47,20 @@ enum class SearchOrder {
     kMixed,     // batches alternate between the two
 };
 
+// What counts as a box in place for a side's features: forward, the cells
+// to fill are the destinations; backward, the starting cells.
+enum class PackedFeature {
+    kAny,     // any box on such a cell
+    kPrefix,  // cells filled in a row from the first of the packing order
+    kInPlan,  // cells filled with all those the packing order puts before them
+};
+
 // The orders of the two sides of the quick search.
 struct SearchOrders {
     SearchOrder forward = SearchOrder::kPriority;
     SearchOrder backward = SearchOrder::kPriority;
+    PackedFeature packed = PackedFeature::kAny;
+    PackedFeature packedBackward = PackedFeature::kAny;
 };
 
 // The queue of one side: every position goes into the queues its order

@@ -9,6 +9,8 @@
 #include "bench_data.h"
 #include "level/level_collection.h"
 #include "level/level_loader.h"
+#include "solver/box_level.h"
+#include "solver/packing_order.h"
 #include "solver/searches.h"
 #include "solver/solver.h"
 
@@ -53,7 +55,9 @@ void SolveSet(benchmark::State& state, const std::vector<Board>& levels, double 
 }
 
 // The game's own set with the hint's budget of one second a level.
-void BM_SolveOwnLevels(benchmark::State& state) { SolveSet(state, AllLevels(), 1.0); }
+void BM_SolveOwnLevels(benchmark::State& state) {
+    SolveSet(state, AllLevels(), 1.0);
+}
 BENCHMARK(BM_SolveOwnLevels)->Unit(benchmark::kSecond)->Iterations(1);
 
 // Microban I, the shipped collection, at `Arg` seconds a level.
@@ -103,6 +107,27 @@ BENCHMARK(BM_QuickSearchThreads)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
+
+// The packing orders a quick search with the packing feature works out once
+// before it starts (destinations and starting cells), over Microban I.
+void BM_PackingOrders(benchmark::State& state) {
+    std::vector<SolverLevel> infos;
+    for (const Board& board : MicrobanLevels())
+        if (BoxLevel::Fits(board)) infos.emplace_back(board);
+    std::vector<BoxLevel> levels(infos.begin(), infos.end());
+    for (auto _ : state) {
+        double slowest = 0.0;
+        for (const BoxLevel& level : levels) {
+            const auto start = SolverClock::now();
+            benchmark::DoNotOptimize(PackingOrder::ForDestinations(level));
+            benchmark::DoNotOptimize(PackingOrder::ForStartingCells(level));
+            slowest = std::max(slowest, std::chrono::duration<double>(SolverClock::now() - start).count());
+        }
+        state.counters["levels"] = static_cast<double>(levels.size());
+        state.counters["slowest_ms"] = 1000.0 * slowest;
+    }
+}
+BENCHMARK(BM_PackingOrders)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace quendle::bench

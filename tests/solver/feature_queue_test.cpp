@@ -122,16 +122,21 @@ TEST(PositionFeatures, EveryCombinationHasItsOwnCell) {
 TEST(BoxSearch, FeatureOrdersGiveAnswersThatReplayWithAnyNumberOfThreads) {
     const auto levels = test::MicrobanLevels();
     if (levels.empty()) GTEST_SKIP() << "Microban I is not in " << test::SharedLevels();
-    const SearchOrders orders[] = {{SearchOrder::kFeatures, SearchOrder::kPriority},
-                                   {SearchOrder::kMixed, SearchOrder::kMixed},
-                                   {SearchOrder::kPriority, SearchOrder::kFeatures}};
+    const SearchOrders orders[] = {
+        {SearchOrder::kFeatures, SearchOrder::kPriority},
+        {SearchOrder::kMixed, SearchOrder::kMixed},
+        {SearchOrder::kPriority, SearchOrder::kFeatures},
+        {SearchOrder::kMixed, SearchOrder::kMixed, PackedFeature::kPrefix},
+        {SearchOrder::kMixed, SearchOrder::kMixed, PackedFeature::kInPlan, PackedFeature::kInPlan}};
     for (const std::size_t number : {35u, 60u, 93u, 110u}) {
         const Board& board = levels[number - 1].board;
         const SearchContext context(board);
         for (const SearchOrders& order : orders) {
             const std::string what = levels[number - 1].title + ", orders " +
                                      std::to_string(static_cast<int>(order.forward)) + "/" +
-                                     std::to_string(static_cast<int>(order.backward));
+                                     std::to_string(static_cast<int>(order.backward)) + ", packed " +
+                                     std::to_string(static_cast<int>(order.packed)) + "/" +
+                                     std::to_string(static_cast<int>(order.packedBackward));
             const SearchOutcome one = BoxSearch(context, test::Limits(60, 200'000), 6, true, true, 1, false, order);
             ASSERT_EQ(one.status, SolveStatus::kSolved) << what;
             EXPECT_TRUE(PlaySolution(board, one.letters).solves) << what;
