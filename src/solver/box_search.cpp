@@ -447,7 +447,7 @@ private:
                         keep = bound < kNoMatch;
                     }
                     if (keep) {
-                        if (queue_.UsesFeatures() && after.regions < 0) {
+                        if (labelled && after.regions < 0) {
                             if (!walked) ex.nextWalker.Walk(boxes, figureAfter);
                             after.regions = ex.regions.CountAfterMove(level_, boxes, from, last, ex.nextWalker);
                         }

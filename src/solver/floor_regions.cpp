@@ -130,28 +130,31 @@ int FloorRegions::RingRuns(const BoxLevel& level, const BoxGrid& boxes, int cell
     return runs;
 }
 
-FloorRegions::AfterMove FloorRegions::After(const BoxLevel& level, const BoxGrid& boxes, int from, int to, int figure) {
-    const std::uint32_t toArea = AreaOf(to);
-    std::array<std::uint32_t, 5> touched{toArea};
-    std::size_t touchedCount = 1;
-    bool fromJoinsToArea = false;
-    int fromPiece = from;  // the smallest cell of `from` and the areas beside it
+FloorRegions::Touched FloorRegions::TouchedBy(const BoxLevel& level, const BoxGrid& boxes, int from, int to) {
+    Touched touched;
+    touched.areas[0] = AreaOf(to);
+    touched.count = 1;
+    touched.fromPiece = from;
     for (int d = 0; d < 4; ++d) {
         const int next = level.Next(from, d);
         // Free before the move: not a box then, which is `to` or a cell that
         // holds no box now either.
         if (next == kNoNeighbour || next == to || boxes.at[next] >= 0) continue;
         const std::uint32_t area = AreaOf(next);
-        fromPiece = std::min(fromPiece, SmallestWithout(area, to));
-        fromJoinsToArea = fromJoinsToArea || area == toArea;
-        if (std::find(touched.begin(), touched.begin() + static_cast<std::ptrdiff_t>(touchedCount), area) ==
-            touched.begin() + static_cast<std::ptrdiff_t>(touchedCount))
-            touched[touchedCount++] = area;
+        touched.fromPiece = std::min(touched.fromPiece, SmallestWithout(area, to));
+        touched.fromJoinsToArea = touched.fromJoinsToArea || area == touched.areas[0];
+        if (!touched.Holds(area)) touched.areas[touched.count++] = area;
     }
-    auto isTouched = [&](std::uint32_t area) {
-        return std::find(touched.begin(), touched.begin() + static_cast<std::ptrdiff_t>(touchedCount), area) !=
-               touched.begin() + static_cast<std::ptrdiff_t>(touchedCount);
-    };
+    return touched;
+}
+
+FloorRegions::AfterMove FloorRegions::After(const BoxLevel& level, const BoxGrid& boxes, int from, int to, int figure) {
+    const Touched touched = TouchedBy(level, boxes, from, to);
+    const std::uint32_t toArea = touched.areas[0];
+    const int fromPiece = touched.fromPiece;
+    const bool fromJoinsToArea = touched.fromJoinsToArea;
+    const auto touchedCount = static_cast<int>(touched.count);
+    auto isTouched = [&](std::uint32_t area) { return touched.Holds(area); };
     // `from` held a box before, so it has no label; it lies beside its areas.
     const std::uint32_t figureArea = figure == from ? toArea : AreaOf(figure);
     const bool figureBesideFrom = figure == from || (figureArea != toArea && isTouched(figureArea));
@@ -175,7 +178,7 @@ FloorRegions::AfterMove FloorRegions::After(const BoxLevel& level, const BoxGrid
     const bool toAreaLeft = std::any_of(run.begin(), run.end(), [](int r) { return r >= 0; });
     const bool apart = toAreaLeft && !fromJoinsToArea;
     const int toPiece = toAreaLeft ? SmallestWithout(toArea, to) : kCellCount;
-    const int regions = count_ - static_cast<int>(touchedCount) + (apart ? 2 : 1);
+    const int regions = count_ - touchedCount + (apart ? 2 : 1);
     if (figureBesideFrom) return {apart ? fromPiece : std::min(fromPiece, toPiece), regions};
     if (figureArea == toArea) return {apart ? toPiece : std::min(fromPiece, toPiece), regions};
     return {areas_[figureArea].first, regions};  // an area the move did not touch
@@ -187,45 +190,11 @@ int FloorRegions::CountAfterMove(const BoxLevel& level, const BoxGrid& boxes, in
     if (figureArea.ReachedCount() >= freeCells) return 1;
     // Only the areas that held `to` or touched `from` can change: freeing
     // `from` joins those beside it, and the box on `to` may cut its area
-    // apart.
-    std::array<std::uint32_t, 5> touched{};
-    std::size_t touchedCount = 0;
-    auto touch = [&](int cell) {
-        const std::uint32_t area = AreaOf(cell);
-        if (std::find(touched.begin(), touched.begin() + static_cast<std::ptrdiff_t>(touchedCount), area) ==
-            touched.begin() + static_cast<std::ptrdiff_t>(touchedCount))
-            touched[touchedCount++] = area;
-    };
-    const std::uint32_t toArea = AreaOf(to);
-    touch(to);
-    bool fromJoinsToArea = false;
-    for (int d = 0; d < 4; ++d) {
-        const int next = level.Next(from, d);
-        // Free before the move: not a box then, which is `to` or a cell that
-        // holds no box now either.
-        if (next == kNoNeighbour || next == to || boxes.at[next] >= 0) continue;
-        touch(next);
-        fromJoinsToArea = fromJoinsToArea || AreaOf(next) == toArea;
-    }
+    // apart. Every piece of them afterwards holds `from` or a cell beside `to`.
+    const auto touchedCount = static_cast<int>(TouchedBy(level, boxes, from, to).count);
     std::array<int, 4> run{};
-    if (RingRuns(level, boxes, to, run) <= 1) {
-        // The area of `to` stays in one piece (if anything is left of it);
-        // `from` and the areas beside it are one more. They are one piece
-        // together when `from` touches the rest of the area of `to`, or
-        // stands beside `to` joined to its free neighbours round the ring.
-        bool toAreaLeft = false, fromBesideTo = false;
-        for (int d = 0; d < 4; ++d) {
-            const int next = level.Next(to, d);
-            if (next == from)
-                fromBesideTo = true;
-            else if (next != kNoNeighbour && boxes.at[next] < 0)
-                toAreaLeft = true;
-        }
-        const bool apart = toAreaLeft && !fromJoinsToArea && !fromBesideTo;
-        return count_ - static_cast<int>(touchedCount) + (apart ? 2 : 1);
-    }
-    // Every piece afterwards holds `from` or a cell beside `to`. The
-    // figure's own piece is known from its walk; cells beside `to` in one run
+    RingRuns(level, boxes, to, run);
+    // The figure's own piece is known from its walk; cells beside `to` in one run
     // round it are one piece. Only when more than one piece besides the
     // figure's might be left are they walked, to find which of them join.
     std::array<bool, 4> seenRun{};
@@ -252,7 +221,7 @@ int FloorRegions::CountAfterMove(const BoxLevel& level, const BoxGrid& boxes, in
             ++pieces;
         }
     }
-    if (pieces <= 1) return count_ - static_cast<int>(touchedCount) + pieces + (figureMet ? 1 : 0);
+    if (pieces <= 1) return count_ - touchedCount + pieces + (figureMet ? 1 : 0);
     NextStamp(stamp_, current_);
     pieces = 0;
     figureMet = false;
@@ -267,7 +236,7 @@ int FloorRegions::CountAfterMove(const BoxLevel& level, const BoxGrid& boxes, in
     };
     piece(from);
     for (int d = 0; d < 4; ++d) piece(level.Next(to, d));
-    return count_ - static_cast<int>(touchedCount) + pieces + (figureMet ? 1 : 0);
+    return count_ - touchedCount + pieces + (figureMet ? 1 : 0);
 }
 
 }  // namespace quendle

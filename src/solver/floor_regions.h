@@ -4,6 +4,7 @@
 // areas next to the cells that changed can differ, so a successor's count
 // walks little more than the small pockets beside the moved box.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -46,6 +47,20 @@ private:
     std::uint32_t AreaOf(int cell) const {
         return figureArea_->Reached(cell) ? 0 : label_[static_cast<std::size_t>(cell)];
     }
+    // The areas of the labelled position that a move from `from` to `to`
+    // touches: the area of `to` first, then those beside `from`.
+    struct Touched {
+        std::array<std::uint32_t, 5> areas{};
+        std::size_t count = 0;
+        bool fromJoinsToArea = false;  // an area beside `from` is the area of `to`
+        int fromPiece = 0;             // the smallest cell of `from` and the areas beside it
+
+        bool Holds(std::uint32_t area) const {
+            return std::find(areas.begin(), areas.begin() + static_cast<std::ptrdiff_t>(count), area) !=
+                   areas.begin() + static_cast<std::ptrdiff_t>(count);
+        }
+    };
+    Touched TouchedBy(const BoxLevel& level, const BoxGrid& boxes, int from, int to);
     // The smallest cell of an area other than `cell`.
     int SmallestWithout(std::uint32_t area, int cell);
 
