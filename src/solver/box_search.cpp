@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "solver/box_level.h"
+#include "solver/box_search_run.h"
 #include "solver/box_table.h"
 #include "solver/corral.h"
 #include "solver/corral_deadlock.h"
@@ -588,13 +589,33 @@ private:
 
 }  // namespace
 
-SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits, int weight, bool corrals, bool macros,
-                        int threads, bool areaMacros, SearchOrders orders) {
-    const BoxLevel level(context.level);
-    const Board& start = context.level.start;
-    const PositionCoder coder(level, BoxCells(level));
-    SearchOutcome outcome;
-    {
+// Everything one search holds, in the order it is built: the sides keep
+// references to what comes before them.
+struct BoxSearchRun::State {
+    State(const SearchContext& searched, const BoxSearchSettings& settings, std::size_t maxPositions, int threads)
+        : context(searched),
+          level(context.level),
+          coder(level, BoxCells(level)),
+          limit(maxPositions),
+          // The fewest pushes need one side alone, taken strictly in order
+          // of bound; a quick answer comes from both sides meeting.
+          bothSides(settings.weight > 1),
+          // Macros may skip the only way to a solution, so they serve the
+          // quick search, whose other side still searches every position backward.
+          useMacros(settings.macros && bothSides),
+          room(useMacros ? GoalRoom::Find(level) : std::nullopt),
+          area(useMacros && settings.areaMacros && !room ? GoalArea::Find(level) : std::nullopt),
+          pool(threads),
+          // The fewest pushes need the order of pushes plus bound.
+          order(bothSides ? settings.orders : SearchOrders{}),
+          packing(PackingFor(order.forward, order.packed, false)),
+          unpacking(PackingFor(order.backward, order.packedBackward, true)),
+          forward(level, coder, false, maxPositions, settings.weight, settings.corrals, pool.Workers(),
+                  room ? &*room : nullptr, useMacros, area ? &*area : nullptr, order.forward,
+                  packing ? &*packing : nullptr, order.packed),
+          backward(level, coder, true, maxPositions, settings.weight, settings.corrals, pool.Workers(), nullptr, false,
+                   nullptr, order.backward, unpacking ? &*unpacking : nullptr, order.packedBackward) {
+        const Board& start = context.level.start;
         BoxGrid boxes;
         std::vector<int> cells;
         for (int b = 1; b <= level.boxCount; ++b) cells.push_back(CellIndex(start.Boxes[b].Row, start.Boxes[b].Col));
@@ -602,88 +623,129 @@ SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits
         if (boxes.onGoal == level.boxCount) {
             outcome.status = SolveStatus::kSolved;
             outcome.pushOptimal = true;
-            return outcome;
+            ended = true;
+            return;
         }
+        forward.AddRoots(CellIndex(start.Cursors[1].Row, start.Cursors[1].Col));
+        if (bothSides) {
+            backward.Limit(maxPositions - std::min(maxPositions, forward.Table().Size()));
+            backward.AddRoots(0);
+        }
+        rootPositions = Positions();
     }
-    // The fewest pushes need one side alone, taken strictly in order of bound;
-    // a quick answer comes from both sides meeting.
-    const bool bothSides = weight > 1;
-    // Macros may skip the only way to a solution, so they serve the quick
-    // search, whose other side still searches every position backward.
-    const bool useMacros = macros && bothSides;
-    const std::optional<GoalRoom> room = useMacros ? GoalRoom::Find(level) : std::nullopt;
-    const std::optional<GoalArea> area = useMacros && areaMacros && !room ? GoalArea::Find(level) : std::nullopt;
-    WorkPool pool(threads);
-    // The fewest pushes need the order of pushes plus bound.
-    const SearchOrders order = bothSides ? orders : SearchOrders{};
-    // Worked out once, for a side whose order uses it.
-    auto packingFor = [&](SearchOrder side, PackedFeature packed, bool backward) {
-        if (side == SearchOrder::kPriority || packed == PackedFeature::kAny) return std::optional<PackingOrder>();
-        return std::optional<PackingOrder>(backward ? PackingOrder::ForStartingCells(level)
-                                                    : PackingOrder::ForDestinations(level));
-    };
-    const std::optional<PackingOrder> packing = packingFor(order.forward, order.packed, false);
-    const std::optional<PackingOrder> unpacking = packingFor(order.backward, order.packedBackward, true);
-    Frontier forward(level, coder, false, limits.maxPositions, weight, corrals, pool.Workers(), room ? &*room : nullptr,
-                     useMacros, area ? &*area : nullptr, order.forward, packing ? &*packing : nullptr, order.packed);
-    Frontier backward(level, coder, true, limits.maxPositions, weight, corrals, pool.Workers(), nullptr, false, nullptr,
-                      order.backward, unpacking ? &*unpacking : nullptr, order.packedBackward);
-    forward.AddRoots(CellIndex(start.Cursors[1].Row, start.Cursors[1].Col));
-    if (bothSides) {
-        backward.Limit(limits.maxPositions - std::min(limits.maxPositions, forward.Table().Size()));
-        backward.AddRoots(0);
-    }
-    auto positions = [&] { return forward.Table().Size() + (bothSides ? backward.Table().Size() : 0); };
 
-    for (std::uint64_t round = 0;; ++round) {
-        if ((round & 3) == 0 && limits.Expired() != SolveStatus::kSolved) {
-            outcome.status = limits.Expired();
-            break;
-        }
-        // A side that has run out of positions without a full table has seen
-        // every position reachable from its roots: no solution exists.
-        if ((forward.Empty() && !forward.Full() && !useMacros) || (bothSides && backward.Empty() && !backward.Full())) {
-            outcome.status = SolveStatus::kUnsolvable;
-            break;
-        }
-        if (forward.Empty() && (!bothSides || backward.Empty())) {
-            outcome.status = SolveStatus::kOutOfMemory;
-            break;
-        }
-        std::vector<std::uint32_t> steps;
-        bool solved = false;
-        const bool pushTurn = !bothSides || backward.Empty() || round % kPullsPerPush == 0;
-        // Both sides draw on one budget of positions: the side that finds
-        // more new ones may take what the other leaves.
-        if (bothSides) forward.Limit(limits.maxPositions - std::min(limits.maxPositions, backward.Table().Size()));
-        if (!forward.Empty() && pushTurn) {
-            const auto result = forward.Expand(bothSides ? &backward : nullptr, pool);
-            if (result.kind == Frontier::Result::kGoal) {
-                steps = forward.StepsTo(result.here);
-                solved = true;
-            } else if (result.kind == Frontier::Result::kMeeting) {
-                steps = forward.StepsTo(result.here, result.step);
-                backward.AppendStepsFrom(result.there, steps);
-                solved = true;
-            }
-        }
-        if (!solved && bothSides && !backward.Empty()) {
-            backward.Limit(limits.maxPositions - std::min(limits.maxPositions, forward.Table().Size()));
-            const auto result = backward.Expand(&forward, pool);
-            if (result.kind == Frontier::Result::kMeeting) {
-                steps = forward.StepsTo(result.there);
-                backward.AppendStepsFrom(result.here, steps, result.step);
-                solved = true;
-            }
-        }
-        if (solved) {
-            outcome.letters = PushLetters(context, steps);
-            outcome.status = SolveStatus::kSolved;
-            outcome.pushOptimal = !bothSides;
-            break;
+    // Worked out once, for a side whose order uses it.
+    std::optional<PackingOrder> PackingFor(SearchOrder side, PackedFeature packed, bool backwardSide) const {
+        if (side == SearchOrder::kPriority || packed == PackedFeature::kAny) return std::nullopt;
+        return backwardSide ? PackingOrder::ForStartingCells(level) : PackingOrder::ForDestinations(level);
+    }
+
+    std::size_t Positions() const { return forward.Table().Size() + (bothSides ? backward.Table().Size() : 0); }
+
+    BoxSearchRun::Progress Round();
+
+    const SearchContext& context;
+    const BoxLevel level;
+    const PositionCoder coder;
+    const std::size_t limit;
+    const bool bothSides, useMacros;
+    const std::optional<GoalRoom> room;
+    const std::optional<GoalArea> area;
+    WorkPool pool;
+    const SearchOrders order;
+    const std::optional<PackingOrder> packing, unpacking;
+    Frontier forward, backward;
+    std::uint64_t rounds = 0;
+    std::size_t rootPositions = 0;
+    std::vector<std::size_t> positionsAfter;  // after each round
+    SearchOutcome outcome;
+    bool ended = false;
+};
+
+BoxSearchRun::Progress BoxSearchRun::State::Round() {
+    if (ended) return Progress::kEnded;
+    ++rounds;
+    auto end = [&](SolveStatus status) {
+        outcome.status = status;
+        ended = true;
+        positionsAfter.push_back(Positions());
+        return Progress::kEnded;
+    };
+    // A side that has run out of positions without a full table has seen
+    // every position reachable from its roots: no solution exists.
+    if ((forward.Empty() && !forward.Full() && !useMacros) || (bothSides && backward.Empty() && !backward.Full()))
+        return end(SolveStatus::kUnsolvable);
+    if (forward.Empty() && (!bothSides || backward.Empty())) return end(SolveStatus::kOutOfMemory);
+    std::vector<std::uint32_t> steps;
+    bool solved = false;
+    const std::uint64_t round = rounds - 1;
+    const bool pushTurn = !bothSides || backward.Empty() || round % kPullsPerPush == 0;
+    // Both sides draw on one budget of positions: the side that finds more
+    // new ones may take what the other leaves.
+    if (bothSides) forward.Limit(limit - std::min(limit, backward.Table().Size()));
+    if (!forward.Empty() && pushTurn) {
+        const auto result = forward.Expand(bothSides ? &backward : nullptr, pool);
+        if (result.kind == Frontier::Result::kGoal) {
+            steps = forward.StepsTo(result.here);
+            solved = true;
+        } else if (result.kind == Frontier::Result::kMeeting) {
+            steps = forward.StepsTo(result.here, result.step);
+            backward.AppendStepsFrom(result.there, steps);
+            solved = true;
         }
     }
-    outcome.positions = positions();
+    if (!solved && bothSides && !backward.Empty()) {
+        backward.Limit(limit - std::min(limit, forward.Table().Size()));
+        const auto result = backward.Expand(&forward, pool);
+        if (result.kind == Frontier::Result::kMeeting) {
+            steps = forward.StepsTo(result.there);
+            backward.AppendStepsFrom(result.here, steps, result.step);
+            solved = true;
+        }
+    }
+    if (solved) {
+        outcome.letters = PushLetters(context, steps);
+        outcome.pushOptimal = !bothSides;
+        return end(SolveStatus::kSolved);
+    }
+    positionsAfter.push_back(Positions());
+    return Progress::kGoing;
+}
+
+BoxSearchRun::BoxSearchRun(const SearchContext& context, const BoxSearchSettings& settings, std::size_t maxPositions,
+                           int threads)
+    : state_(std::make_unique<State>(context, settings, maxPositions, threads)) {}
+
+BoxSearchRun::~BoxSearchRun() = default;
+
+BoxSearchRun::Progress BoxSearchRun::Round() { return state_->Round(); }
+
+std::uint64_t BoxSearchRun::Rounds() const { return state_->rounds; }
+
+std::size_t BoxSearchRun::PositionsAfter(std::uint64_t rounds) const {
+    const auto& after = state_->positionsAfter;
+    if (rounds == 0 || after.empty()) return state_->rootPositions;
+    return after[std::min<std::size_t>(rounds, after.size()) - 1];
+}
+
+SearchOutcome BoxSearchRun::Outcome() const {
+    SearchOutcome outcome = state_->outcome;
+    outcome.positions = state_->Positions();
+    return outcome;
+}
+
+SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits, int weight, bool corrals, bool macros,
+                        int threads, bool areaMacros, SearchOrders orders) {
+    BoxSearchRun run(context, {weight, corrals, macros, areaMacros, orders}, limits.maxPositions, threads);
+    for (std::uint64_t round = 0;; ++round) {
+        if ((round & 3) == 0 && limits.Expired() != SolveStatus::kSolved) return run.Stopped(limits.Expired());
+        if (run.Round() == BoxSearchRun::Progress::kEnded) return run.Outcome();
+    }
+}
+
+SearchOutcome BoxSearchRun::Stopped(SolveStatus why) const {
+    SearchOutcome outcome = Outcome();
+    if (!state_->ended) outcome.status = why;
     return outcome;
 }
 
