@@ -6,7 +6,7 @@
 
 #include "play/level_completion.h"
 #include "solver/box_level.h"
-#include "solver/portfolio_search.h"
+#include "solver/quick_search.h"
 #include "solver/searches.h"
 #include "solver/solution_stats.h"
 #include "solver/stacked_pieces.h"
@@ -14,28 +14,9 @@
 namespace quendle {
 namespace {
 
-// Pushes made plus this many times the bound: finds solutions quickly, often
-// longer than the fewest. Measured on Sasquatch I, 6 solves more than 2 or 3.
-constexpr int kQuickWeight = 6;
-
 // The first look for fewest moves on levels of boxes only takes this part of
 // the time (the full share is a tenth).
 constexpr int kFirstLookShare = 50;
-
-// The quick search runs two searches side by side. In the first, each side
-// takes every other batch in turn from each cell of features (boxes in
-// place, areas of free floor) rather than by priority alone, which reaches
-// packings the priority leaves too long: measured on Sasquatch I at 2.5
-// million positions, 27 levels against 25 (3 gained, 1 lost), none of
-// Microban I lost. The second, by priority alone, solves levels the first
-// does not (Sasquatch I 17 and 36 at 10 s).
-const std::vector<BoxSearchSettings>& QuickSearches() {
-    static const std::vector<BoxSearchSettings> searches{
-        {kQuickWeight, true, true, false, {SearchOrder::kMixed, SearchOrder::kMixed}},
-        {kQuickWeight, true, true, false, {}},
-    };
-    return searches;
-}
 
 double SecondsSince(SolverClock::time_point start) {
     return std::chrono::duration<double>(SolverClock::now() - start).count();
@@ -113,7 +94,7 @@ SolveResult Search(const Board& level, const SolveOptions& options) {
     }
     const SearchLimits rest{deadline, options.maxPositions, options.cancel};
     const SolverClock::time_point pushStart = SolverClock::now();
-    outcome = boxesOnly ? PortfolioSearch(context, rest, QuickSearches(), options.threads) : PushSearch(context, rest);
+    outcome = boxesOnly ? QuickSearch(context, rest, options.threads) : PushSearch(context, rest);
     result.positions += outcome.positions;
     const SolverClock::duration pushTime = SolverClock::now() - pushStart;
     if (outcome.status == SolveStatus::kSolved) {

@@ -18,7 +18,10 @@ namespace quendle {
 
 struct SolveOptions {
     double seconds = 10.0;
-    std::size_t maxPositions = 6'000'000;  // bounds the memory: the box search's take about 45 bytes each
+    // Bounds the memory: a stored position of the push searches takes about
+    // 50 bytes. The quick search's searches take an equal share each, about
+    // what one core stores in 10 s.
+    std::size_t maxPositions = 12'000'000;
     // Set from another thread to stop the search early (the game's hint
     // cancels when the player moves); the result is then kCancelled.
     const std::atomic<bool>* cancel = nullptr;

@@ -11,6 +11,7 @@
 #include "level/level_loader.h"
 #include "solver/box_level.h"
 #include "solver/packing_order.h"
+#include "solver/quick_search.h"
 #include "solver/searches.h"
 #include "solver/solver.h"
 
@@ -103,6 +104,28 @@ void BM_QuickSearchThreads(benchmark::State& state) {
 BENCHMARK(BM_QuickSearchThreads)
     ->Arg(1)
     ->Arg(2)
+    ->Arg(0)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+// Positions a second of the game's quick search (two searches side by side,
+// each on a core of its own where there are two) on the same level, with
+// `Arg` threads (0: all cores).
+void BM_QuickSearchSideBySide(benchmark::State& state) {
+    const SearchContext context(MicrobanLevels().back());
+    for (auto _ : state) {
+        const auto start = SolverClock::now();
+        const SearchOutcome outcome = QuickSearch(context, {start + std::chrono::seconds(5), 12'000'000, nullptr},
+                                                  static_cast<int>(state.range(0)));
+        const double seconds = std::chrono::duration<double>(SolverClock::now() - start).count();
+        state.counters["positions"] = static_cast<double>(outcome.positions);
+        state.counters["positions_per_s"] = static_cast<double>(outcome.positions) / seconds;
+        state.counters["solved"] = outcome.status == SolveStatus::kSolved ? 1 : 0;
+    }
+}
+BENCHMARK(BM_QuickSearchSideBySide)
+    ->Arg(1)
     ->Arg(0)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kSecond)
