@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <limits>
 #include <thread>
 
@@ -68,10 +69,23 @@ SearchOutcome PortfolioSearch(const SearchContext& context, const SearchLimits& 
             if (!any) return;
         }
     };
+    // What a group throws (memory running out, say) stops the others and is
+    // thrown on to the caller, as a search on one thread would.
+    std::vector<std::exception_ptr> failed(groups);
+    auto playSafely = [&](std::size_t group) {
+        try {
+            play(group);
+        } catch (...) {
+            failed[group] = std::current_exception();
+            stopped.store(true);
+        }
+    };
     std::vector<std::thread> helpers;
-    for (std::size_t group = 1; group < groups; ++group) helpers.emplace_back(play, group);
-    play(0);
+    for (std::size_t group = 1; group < groups; ++group) helpers.emplace_back(playSafely, group);
+    playSafely(0);
     for (auto& helper : helpers) helper.join();
+    for (const auto& failure : failed)
+        if (failure) std::rethrow_exception(failure);
 
     const Turn first = best.load();
     if (first == kNoTurn) {

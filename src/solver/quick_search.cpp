@@ -7,8 +7,8 @@
 namespace quendle {
 namespace {
 
-// Each search takes pushes made plus this many times the bound: it finds
-// solutions quickly, often longer than the fewest.
+// A search by pushes made plus `weight` times the bound, from both ends, with
+// macros: it finds solutions quickly, often longer than the fewest.
 constexpr BoxSearchSettings Quick(int weight, SearchOrders orders) { return {weight, true, true, false, orders}; }
 
 // Two searches that together solve what neither does alone. Both take
@@ -20,7 +20,8 @@ constexpr BoxSearchSettings Quick(int weight, SearchOrders orders) { return {wei
 //   17, 32 and 36 took over 10 s on all cores.
 // - counting boxes on destinations wherever they stand, weight 4: level 18
 //   within 8 s, which no other setting tried solved within 9.5 s.
-// Each solves every level solved before but 40 and 18.
+// The first also solves every level the one search by weight 6 solved
+// before; the second adds level 18.
 const std::vector<BoxSearchSettings>& Searches() {
     static const std::vector<BoxSearchSettings> searches{
         Quick(12, {SearchOrder::kMixed, SearchOrder::kMixed, PackedFeature::kInPlan, PackedFeature::kInPlan}),
