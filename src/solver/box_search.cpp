@@ -423,15 +423,13 @@ private:
                 if (backward_ ||
                     (!FreezeDeadlock(level_, boxes, last) && !ShutCellDeadlock(level_, boxes, last, figureAfter) &&
                      !ex.frozen.Lost(boxes, last))) {
-                    // The figure's place and the areas follow from the labels
-                    // where they can; a walk finds the rest, the areas only
-                    // for positions that are kept.
+                    // The figure's place and the areas follow from the labels;
+                    // without them a walk finds the figure's place.
                     FloorRegions::AfterMove after;
-                    if (labelled) after = ex.regions.After(level_, boxes, from, last, figureAfter);
-                    bool walked = false;
-                    if (after.figureCell < 0) {
+                    if (labelled) {
+                        after = ex.regions.After(level_, boxes, from, last, figureAfter);
+                    } else {
                         after.figureCell = ex.nextWalker.Walk(boxes, figureAfter);
-                        walked = true;
                     }
                     const int normal = after.figureCell;
                     item.keys.resize(item.keys.size() + keyBytes);
@@ -448,10 +446,6 @@ private:
                         keep = bound < kNoMatch;
                     }
                     if (keep) {
-                        if (labelled && after.regions < 0) {
-                            if (!walked) ex.nextWalker.Walk(boxes, figureAfter);
-                            after.regions = ex.regions.CountAfterMove(level_, boxes, from, last, ex.nextWalker);
-                        }
                         if (room != nullptr) {
                             // Kept with the item until stored: its length, then its pushes.
                             const auto at = static_cast<std::uint32_t>(item.macros.size());

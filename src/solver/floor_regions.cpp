@@ -25,6 +25,7 @@ int FloorRegions::Label(const BoxLevel& level, const BoxGrid& boxes, const Walke
     figureArea_ = &figureArea;
     areas_.assign(1, {figureCell, kCellCount});
     figureSecondKnown_ = false;
+    tree_.Clear();
     // Every other area the figure may ever reach lies beside a box: without
     // the boxes that floor is one area. So the cells beside the boxes find
     // them all, and the figure's area, most of the floor, is not walked again.
@@ -73,20 +74,6 @@ int FloorRegions::SmallestWithout(std::uint32_t area, int cell) {
     }
     const Area& a = areas_[area];
     return a.first != cell ? a.first : a.second;
-}
-
-void FloorRegions::WalkPocket(const BoxLevel& level, const BoxGrid& boxes, const Walker& figureArea, int first) {
-    queue_.assign(1, first);
-    stamp_[static_cast<std::size_t>(first)] = current_;
-    for (std::size_t i = 0; i < queue_.size(); ++i)
-        for (int d = 0; d < 4; ++d) {
-            const int next = level.Next(queue_[i], d);
-            if (next == kNoNeighbour || boxes.at[next] >= 0 || figureArea.Reached(next) ||
-                stamp_[static_cast<std::size_t>(next)] == current_)
-                continue;
-            stamp_[static_cast<std::size_t>(next)] = current_;
-            queue_.push_back(next);
-        }
 }
 
 // Which free cells beside `cell` hang together through the eight cells
@@ -163,18 +150,10 @@ FloorRegions::AfterMove FloorRegions::After(const BoxLevel& level, const BoxGrid
     // not hold. `from` and the areas beside it are one piece more; the two
     // are one piece together when `from` touches the rest of the area of
     // `to` (a way round `to` through `from` passes a cell of that area
-    // beside `from`).
+    // beside `from`). Where the ring round `to` cannot tell, the area's
+    // tree does.
     std::array<int, 4> run{};
-    if (RingRuns(level, boxes, to, run, from) > 1) {
-        // The rest of the area of `to` may fall apart, and only a walk tells;
-        // but a figure on the side of `from`, away from that area, is known.
-        AfterMove unsure;
-        if (figureBesideFrom && !fromJoinsToArea)
-            unsure.figureCell = fromPiece;
-        else if (figure != from && !isTouched(figureArea))
-            unsure.figureCell = areas_[figureArea].first;
-        return unsure;
-    }
+    if (RingRuns(level, boxes, to, run, from) > 1) return AfterCut(level, boxes, from, to, figure, touched);
     const bool toAreaLeft = std::any_of(run.begin(), run.end(), [](int r) { return r >= 0; });
     const bool apart = toAreaLeft && !fromJoinsToArea;
     const int toPiece = toAreaLeft ? SmallestWithout(toArea, to) : kCellCount;
@@ -184,59 +163,38 @@ FloorRegions::AfterMove FloorRegions::After(const BoxLevel& level, const BoxGrid
     return {areas_[figureArea].first, regions};  // an area the move did not touch
 }
 
-int FloorRegions::CountAfterMove(const BoxLevel& level, const BoxGrid& boxes, int from, int to,
-                                 const Walker& figureArea) {
-    const std::size_t freeCells = level.openCells.size() - boxes.cells.size();
-    if (figureArea.ReachedCount() >= freeCells) return 1;
-    // Only the areas that held `to` or touched `from` can change: freeing
-    // `from` joins those beside it, and the box on `to` may cut its area
-    // apart. Every piece of them afterwards holds `from` or a cell beside `to`.
-    const auto touchedCount = static_cast<int>(TouchedBy(level, boxes, from, to).count);
-    std::array<int, 4> run{};
-    RingRuns(level, boxes, to, run);
-    // The figure's own piece is known from its walk; cells beside `to` in one run
-    // round it are one piece. Only when more than one piece besides the
-    // figure's might be left are they walked, to find which of them join.
-    std::array<bool, 4> seenRun{};
-    int pieces = 0;
-    bool figureMet = false, fromBesideTo = false;
+FloorRegions::AfterMove FloorRegions::AfterCut(const BoxLevel& level, const BoxGrid& boxes, int from, int to,
+                                               int figure, const Touched& touched) {
+    // The box on `to` may cut its area into pieces: the area's tree tells
+    // which, walked once for all the moves into that area.
+    const std::uint32_t toArea = touched.areas[0];
+    if (!tree_.Walked(to)) tree_.Walk(level, boxes, to, from, to);
+    const AreaTree::Pieces pieces = tree_.Without(level, to);
+    // `from` joins the areas beside it and those of the pieces it touches.
+    std::array<bool, 4> joined{};
+    int fromPiece = from;
     for (int d = 0; d < 4; ++d) {
-        const int next = level.Next(to, d);
-        fromBesideTo = fromBesideTo || next == from;
-        const int side = run[static_cast<std::size_t>(d)];
-        if (side < 0) continue;
-        if (figureArea.Reached(next)) {
-            figureMet = true;
-        } else if (!seenRun[static_cast<std::size_t>(side)]) {
-            seenRun[static_cast<std::size_t>(side)] = true;
-            ++pieces;
+        const int next = level.Next(from, d);
+        if (next == kNoNeighbour || next == to || boxes.at[next] >= 0) continue;
+        const std::uint32_t area = AreaOf(next);
+        if (area != toArea) {
+            fromPiece = std::min(fromPiece, areas_[area].first);
+            continue;
         }
+        const auto piece = static_cast<std::size_t>(tree_.PieceOf(pieces, next));
+        joined[piece] = true;
+        fromPiece = std::min(fromPiece, pieces.smallest[piece]);
     }
-    // After a macro `from` may lie away from `to`: a piece of its own, unless
-    // the figure's walk holds it.
-    if (!fromBesideTo) {
-        if (figureArea.Reached(from)) {
-            figureMet = true;
-        } else {
-            ++pieces;
-        }
+    const auto apart = static_cast<int>(
+        std::count(joined.begin(), joined.begin() + pieces.count, false));  // pieces `from` does not reach
+    const int regions = count_ - static_cast<int>(touched.count) + 1 + apart;
+    if (figure == from) return {fromPiece, regions};
+    const std::uint32_t figureArea = AreaOf(figure);
+    if (figureArea == toArea) {
+        const auto piece = static_cast<std::size_t>(tree_.PieceOf(pieces, figure));
+        return {joined[piece] ? fromPiece : pieces.smallest[piece], regions};
     }
-    if (pieces <= 1) return count_ - touchedCount + pieces + (figureMet ? 1 : 0);
-    NextStamp(stamp_, current_);
-    pieces = 0;
-    figureMet = false;
-    auto piece = [&](int cell) {
-        if (cell == kNoNeighbour || boxes.at[cell] >= 0) return;
-        if (figureArea.Reached(cell)) {
-            figureMet = true;
-        } else if (stamp_[static_cast<std::size_t>(cell)] != current_) {
-            WalkPocket(level, boxes, figureArea, cell);
-            ++pieces;
-        }
-    };
-    piece(from);
-    for (int d = 0; d < 4; ++d) piece(level.Next(to, d));
-    return count_ - touchedCount + pieces + (figureMet ? 1 : 0);
+    return {touched.Holds(figureArea) ? fromPiece : areas_[figureArea].first, regions};
 }
 
 }  // namespace quendle

@@ -2,13 +2,15 @@
 // The separate areas of free floor among the boxes, counted for a position
 // and then for each of its successors, where one box has moved. Only the
 // areas next to the cells that changed can differ, so a successor's count
-// walks little more than the small pockets beside the moved box.
+// needs no walk: where the moved box may cut an area apart, one walk of that
+// area tells the pieces for every move into it.
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
 
+#include "solver/area_tree.h"
 #include "solver/box_level.h"
 
 namespace quendle {
@@ -21,28 +23,18 @@ public:
     // position's successors are counted.
     int Label(const BoxLevel& level, const BoxGrid& boxes, const Walker& figureArea, int figureCell);
 
-    // What a successor's walk would find, worked out from the labels alone
+    // What a successor's walk would find, worked out from the labels
     // after the box of the labelled position moved from `from` to `to`
     // (`boxes` shows the move) with the figure on `figure`: the smallest
-    // cell of the figure's area and how many areas there are, or -1 for
-    // what only a walk can tell (where the box on `to` may cut an area apart).
+    // cell of the figure's area and how many areas there are.
     struct AfterMove {
         int figureCell = -1;
         int regions = -1;
     };
     AfterMove After(const BoxLevel& level, const BoxGrid& boxes, int from, int to, int figure);
 
-    // The count after one box of the labelled position moved from `from` to
-    // `to` (`boxes` shows the move); `figureArea` has walked the figure's
-    // area after it. The labels stay those of the position before.
-    int CountAfterMove(const BoxLevel& level, const BoxGrid& boxes, int from, int to, const Walker& figureArea);
-
 private:
     static int RingRuns(const BoxLevel& level, const BoxGrid& boxes, int cell, std::array<int, 4>& run, int shut = -1);
-    // Walks from `first` over free floor the figure's area does not hold,
-    // stamping what it reaches with `current_`.
-    void WalkPocket(const BoxLevel& level, const BoxGrid& boxes, const Walker& figureArea, int first);
-
     // The area of a cell free in the labelled position: 0 for the figure's.
     std::uint32_t AreaOf(int cell) const {
         return figureArea_->Reached(cell) ? 0 : label_[static_cast<std::size_t>(cell)];
@@ -61,6 +53,9 @@ private:
         }
     };
     Touched TouchedBy(const BoxLevel& level, const BoxGrid& boxes, int from, int to);
+    // After() where the box on `to` may cut its area apart.
+    AfterMove AfterCut(const BoxLevel& level, const BoxGrid& boxes, int from, int to, int figure,
+                       const Touched& touched);
     // The smallest cell of an area other than `cell`.
     int SmallestWithout(std::uint32_t area, int cell);
 
@@ -76,9 +71,8 @@ private:
     std::vector<std::uint32_t> labelStamp_;
     std::uint32_t labelled_ = 0;
     int count_ = 0;
-    std::vector<std::uint32_t> stamp_;  // cells walked by the count of one successor
-    std::uint32_t current_ = 0;
     std::vector<int> queue_;
+    AreaTree tree_;  // of the areas moves cut into, walked when first needed
 };
 
 }  // namespace quendle

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -48,9 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RegionCase>& param) { return std::string(param.param.name); });
 
 // The count after a move, and the figure's place in a stored position, worked
-// out from the labels of the position before, must equal a walk from scratch, for any box moved to any free cell. Rooms
-// with pillars, corridors and dead ends give cuts, joins and pockets of
-// every kind; many boxes make many small areas.
+// out from the labels of the position before, must equal a walk from scratch,
+// for any box moved to any free cell, the figure where it stood, where the box
+// left, or beyond the box as after a pull. Rooms with pillars give loops;
+// corridors, branches and dead ends give cells that cut their area apart;
+// many boxes make many small areas.
 TEST(FloorRegions, WhatAMoveChangesEqualsAWalkFromScratch) {
     const std::vector<std::vector<std::string>> layouts = {
         {"N", "F##########", "F#D   #   #", "F# ## # # #", "F#  #   # #", "F## ### # #", "F#    #   #", "F# #    # #",
@@ -58,14 +61,22 @@ TEST(FloorRegions, WhatAMoveChangesEqualsAWalkFromScratch) {
         {"N", "F#########", "F#D  #   #", "F# #   # #", "F#   #   #", "F## ### ##", "F#       #", "F#########", "B0201",
          "C0301"},
         {"N", "F############", "F#D         #", "F# # # # # ##", "F#          #", "F############", "B0201", "C0301"},
+        // Corridors only: a loop with branches and dead ends hanging off it.
+        {"N", "F#############", "F#D      #  ##", "F# ##### # ###", "F#   #     # #", "F### # ### # #",
+         "F#   #   #   #", "F# ##### # ###", "F#       #   #", "F#############", "B0201", "C0301"},
+        // A tree of corridors, no loop at all, and a wider room at one end.
+        {"N", "F############", "F#D    #    #", "F### ### ## #", "F#     #  # #", "F# ### ## ###", "F#   #      #",
+         "F### #  ##  #", "F#   #  ##  #", "F############", "B0201", "C0301"},
     };
     std::mt19937 random(20261213);
-    int worked = 0, walked = 0;  // figure's places told by the labels, and left to a walk
+    // Moves onto a cell that cuts the figure's area apart, onto one that cuts
+    // another area apart, and onto one that cuts nothing.
+    int figureCuts = 0, pocketCuts = 0, whole = 0;
     for (const auto& layout : layouts) {
         const SolverLevel info(test::Load(layout));
         const BoxLevel level(info);
         const auto& open = level.openCells;
-        for (int boxCount : {2, 5, 9, 14}) {
+        for (int boxCount : {1, 2, 5, 9, 14}) {
             if (static_cast<std::size_t>(boxCount) + 2 > open.size()) continue;
             for (int round = 0; round < 60; ++round) {
                 // Boxes on random cells, the figure on a free one.
@@ -75,37 +86,55 @@ TEST(FloorRegions, WhatAMoveChangesEqualsAWalkFromScratch) {
                 const int figure = cells[static_cast<std::size_t>(boxCount)];
                 BoxGrid boxes;
                 boxes.Place(level, boxCells);
-                Walker before(level), after(level), fresh(level);
+                Walker before(level), after(level);
                 FloorRegions regions, scratch;
-                regions.Label(level, boxes, before, before.Walk(boxes, figure));
+                const int regionsBefore = regions.Label(level, boxes, before, before.Walk(boxes, figure));
+                // The cells where one more box would leave more areas.
+                std::vector<bool> cutsArea(kCellCount, false);
+                for (const int cell : open) {
+                    if (boxes.at[cell] >= 0) continue;
+                    std::vector<int> more = boxCells;
+                    more.push_back(cell);
+                    BoxGrid grid;
+                    grid.Place(level, more);
+                    const auto free = std::find_if(open.begin(), open.end(), [&](int c) { return grid.at[c] < 0; });
+                    cutsArea[static_cast<std::size_t>(cell)] =
+                        free != open.end() &&
+                        scratch.Label(level, grid, after, after.Walk(grid, *free)) > regionsBefore;
+                }
+                // Moves in no order of cells, as a search meets them: the first
+                // move into an area roots its tree.
+                std::vector<int> targets = open;
+                std::shuffle(targets.begin(), targets.end(), random);
                 for (const int from : boxCells)
-                    for (const int to : open) {
+                    for (const int to : targets) {
                         if (boxes.at[to] >= 0) continue;
                         boxes.Move(level, from, to);
-                        // The figure after the move: where it stood (on `from` when the box took its
-                        // cell), or on `from` as after a push.
-                        for (const int figureAfter : {to == figure ? from : figure, from}) {
+                        ++(!cutsArea[static_cast<std::size_t>(to)] ? whole
+                           : before.Reached(to)                    ? figureCuts
+                                                                   : pocketCuts);
+                        std::vector<int> figures = {to == figure ? from : figure, from};
+                        for (int d = 0; d < 4; ++d) {
+                            const int beyond = level.Next(from, d) == to ? level.Next(to, d) : kNoNeighbour;
+                            if (beyond != kNoNeighbour && boxes.at[beyond] < 0) figures.push_back(beyond);
+                        }
+                        for (const int figureAfter : figures) {
                             const int smallest = after.Walk(boxes, figureAfter);
                             const int expected = scratch.Label(level, boxes, after, smallest);
-                            ASSERT_EQ(regions.CountAfterMove(level, boxes, from, to, after), expected)
-                                << "box " << from << " to " << to << ", " << boxCount << " boxes";
                             const auto known = regions.After(level, boxes, from, to, figureAfter);
-                            if (known.regions >= 0) {
-                                ASSERT_EQ(known.regions, expected) << "box " << from << " to " << to;
-                            }
-                            if (known.figureCell >= 0) {
-                                ASSERT_EQ(known.figureCell, smallest) << "box " << from << " to " << to;
-                            }
-                            worked += known.figureCell >= 0 ? 1 : 0;
-                            walked += known.figureCell >= 0 ? 0 : 1;
+                            ASSERT_EQ(known.regions, expected)
+                                << "box " << from << " to " << to << ", " << boxCount << " boxes";
+                            ASSERT_EQ(known.figureCell, smallest)
+                                << "box " << from << " to " << to << ", figure on " << figureAfter;
                         }
                         boxes.Move(level, to, from);
                     }
             }
         }
     }
-    EXPECT_GT(worked, walked) << "most moves cut nothing apart: the labels tell";
-    EXPECT_GT(walked, 0) << "the cases left to a walk were tried too";
+    EXPECT_GT(figureCuts, 0);
+    EXPECT_GT(pocketCuts, 0);
+    EXPECT_GT(whole, 0);
 }
 
 }  // namespace
