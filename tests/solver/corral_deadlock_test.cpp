@@ -131,7 +131,7 @@ std::vector<std::string> LinesOf(const BoxLevel& level, const BoxGrid& boxes, in
         lines.push_back(line);
     }
     auto at = [](char kind, int cell) {
-        char text[8];
+        char text[24];  // room for any int, though cells give two digits each
         std::snprintf(text, sizeof text, "%c%02d%02d", kind, ColOf(cell), RowOf(cell));
         return std::string(text);
     };
