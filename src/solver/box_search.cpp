@@ -712,9 +712,13 @@ BoxSearchRun::BoxSearchRun(const SearchContext& context, const BoxSearchSettings
 
 BoxSearchRun::~BoxSearchRun() = default;
 
-BoxSearchRun::Progress BoxSearchRun::Round() { return state_->Round(); }
+BoxSearchRun::Progress BoxSearchRun::Round() {
+    return state_->Round();
+}
 
-std::uint64_t BoxSearchRun::Rounds() const { return state_->rounds; }
+std::uint64_t BoxSearchRun::Rounds() const {
+    return state_->rounds;
+}
 
 std::size_t BoxSearchRun::PositionsAfter(std::uint64_t rounds) const {
     const auto& after = state_->positionsAfter;

@@ -19,7 +19,9 @@ void LowerTo(std::atomic<Turn>& best, Turn turn) {
     }
 }
 
-bool Final(SolveStatus status) { return status == SolveStatus::kSolved || status == SolveStatus::kUnsolvable; }
+bool Final(SolveStatus status) {
+    return status == SolveStatus::kSolved || status == SolveStatus::kUnsolvable;
+}
 
 }  // namespace
 
@@ -101,7 +103,8 @@ SearchOutcome PortfolioSearch(const SearchContext& context, const SearchLimits& 
     const std::uint64_t rounds = first / count;
     SearchOutcome outcome = searches[winner]->Outcome();
     outcome.positions = 0;
-    for (std::size_t i = 0; i < count; ++i) outcome.positions += searches[i]->PositionsAfter(rounds + (i <= winner ? 1 : 0));
+    for (std::size_t i = 0; i < count; ++i)
+        outcome.positions += searches[i]->PositionsAfter(rounds + (i <= winner ? 1 : 0));
     return outcome;
 }
 

@@ -9,7 +9,9 @@ namespace {
 
 // A search by pushes made plus `weight` times the bound, from both ends, with
 // macros: it finds solutions quickly, often longer than the fewest.
-constexpr BoxSearchSettings Quick(int weight, SearchOrders orders) { return {weight, true, true, false, orders}; }
+constexpr BoxSearchSettings Quick(int weight, SearchOrders orders) {
+    return {weight, true, true, false, orders};
+}
 
 // Two searches that together solve what neither does alone. Both take
 // every other batch in turn from each cell of features (boxes in place,

@@ -124,12 +124,7 @@ void BM_QuickSearchSideBySide(benchmark::State& state) {
         state.counters["solved"] = outcome.status == SolveStatus::kSolved ? 1 : 0;
     }
 }
-BENCHMARK(BM_QuickSearchSideBySide)
-    ->Arg(1)
-    ->Arg(0)
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kSecond)
-    ->Iterations(1);
+BENCHMARK(BM_QuickSearchSideBySide)->Arg(1)->Arg(0)->MeasureProcessCPUTime()->Unit(benchmark::kSecond)->Iterations(1);
 
 // The packing orders a quick search with the packing feature works out once
 // before it starts (destinations and starting cells), over Microban I.

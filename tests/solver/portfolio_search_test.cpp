@@ -93,9 +93,8 @@ TEST(PortfolioSearch, EndsAsItsRunsDo) {
     // The right box can only be pushed along the bottom wall, away from both destinations.
     const SearchContext stuck(
         test::Load({"N", "F########", "F#D     #", "F#D     #", "F#      #", "F########", "B0302", "B0503", "C0101"}));
-    const SearchContext open(test::Load({"N", "F##########", "F#        #", "F# D    D #", "F#        #",
-                                         "F#   D    #", "F#        #", "F##########", "B0302", "B0603", "B0404",
-                                         "C0101"}));
+    const SearchContext open(test::Load({"N", "F##########", "F#        #", "F# D    D #", "F#        #", "F#   D    #",
+                                         "F#        #", "F##########", "B0302", "B0603", "B0404", "C0101"}));
     for (const int threads : {1, 2}) {
         SCOPED_TRACE(std::to_string(threads) + " threads");
         EXPECT_EQ(PortfolioSearch(stuck, test::Limits(5), runs, threads).status, SolveStatus::kUnsolvable);
@@ -104,9 +103,9 @@ TEST(PortfolioSearch, EndsAsItsRunsDo) {
         EXPECT_EQ(full.status, SolveStatus::kOutOfMemory);
         EXPECT_LE(full.positions, 16u);
         const std::atomic<bool> cancel{true};
-        EXPECT_EQ(PortfolioSearch(open, {SolverClock::now() + std::chrono::seconds(5), 1000, &cancel}, runs, threads)
-                      .status,
-                  SolveStatus::kCancelled);
+        EXPECT_EQ(
+            PortfolioSearch(open, {SolverClock::now() + std::chrono::seconds(5), 1000, &cancel}, runs, threads).status,
+            SolveStatus::kCancelled);
         EXPECT_EQ(PortfolioSearch(open, {SolverClock::now(), 1000, nullptr}, runs, threads).status,
                   SolveStatus::kOutOfTime);
     }
