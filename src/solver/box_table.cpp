@@ -1,16 +1,38 @@
 #include "solver/box_table.h"
 
 #include <cstring>
-#include <functional>
-#include <string_view>
 
 namespace quendle {
 
 BoxTable::BoxTable(std::size_t keyBytes, std::size_t capacity)
     : keyBytes_(keyBytes), capacity_(capacity), slots_(1 << 12, kNone), mask_((1 << 12) - 1) {}
 
+namespace {
+
+std::uint64_t Word(const std::uint8_t* bytes, std::size_t count) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, count);
+    return word;
+}
+
+}  // namespace
+
+// Keys are a few dozen bytes of one length: taken 8 bytes at a time, each
+// word stirred in by a multiply and a shift; the last mix spreads the high
+// bits over the low ones that pick the slot.
 std::size_t BoxTable::HashOf(const std::uint8_t* key) const {
-    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(key), keyBytes_));
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
+    std::uint64_t hash = keyBytes_;
+    std::size_t at = 0;
+    for (; at + 8 <= keyBytes_; at += 8) {
+        hash = (hash ^ Word(key + at, 8)) * kMultiplier;
+        hash ^= hash >> 29;
+    }
+    if (at < keyBytes_) hash = (hash ^ Word(key + at, keyBytes_ - at)) * kMultiplier;
+    hash ^= hash >> 32;
+    hash *= 0xD6E8FEB86659FD93ULL;
+    hash ^= hash >> 32;
+    return static_cast<std::size_t>(hash);
 }
 
 std::size_t BoxTable::Bytes() const {

@@ -26,8 +26,10 @@ public:
 
 private:
     using Prices = std::vector<long long>;
-    // Adds row i (1-based) to the matching held in u, v, p.
-    void Augment(const int* cost, std::size_t n, std::size_t i, Prices& u, Prices& v, std::vector<std::size_t>& p);
+    // Adds row i (1-based) to the matching held in the row prices, column
+    // prices and each column's row.
+    void Augment(const int* cost, std::size_t n, std::size_t i, Prices& prices, Prices& columnPrices,
+                 std::vector<std::size_t>& match);
     static int Total(const int* cost, std::size_t n, const std::vector<std::size_t>& p);
     // Keeps what MinimumAfter needs of the solution just found; its total.
     int KeepBase(const int* cost, std::size_t n);
