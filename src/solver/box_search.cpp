@@ -15,6 +15,7 @@
 #include "solver/goal_room.h"
 #include "solver/matching.h"
 #include "solver/packing_order.h"
+#include "solver/portfolio_search.h"
 #include "solver/searches.h"
 #include "solver/tunnels.h"
 #include "solver/work_pool.h"
@@ -732,19 +733,11 @@ SearchOutcome BoxSearchRun::Outcome() const {
     return outcome;
 }
 
+// One search alone is the simplest side by side: the same rounds, stopped
+// the same way.
 SearchOutcome BoxSearch(const SearchContext& context, const SearchLimits& limits, int weight, bool corrals, bool macros,
                         int threads, bool areaMacros, SearchOrders orders) {
-    BoxSearchRun run(context, {weight, corrals, macros, areaMacros, orders}, limits.maxPositions, threads);
-    for (std::uint64_t round = 0;; ++round) {
-        if ((round & 3) == 0 && limits.Expired() != SolveStatus::kSolved) return run.Stopped(limits.Expired());
-        if (run.Round() == BoxSearchRun::Progress::kEnded) return run.Outcome();
-    }
-}
-
-SearchOutcome BoxSearchRun::Stopped(SolveStatus why) const {
-    SearchOutcome outcome = Outcome();
-    if (!state_->ended) outcome.status = why;
-    return outcome;
+    return PortfolioSearch(context, limits, {{weight, corrals, macros, areaMacros, orders}}, threads);
 }
 
 }  // namespace quendle

@@ -38,8 +38,6 @@ public:
     std::size_t PositionsAfter(std::uint64_t rounds) const;
 
     SearchOutcome Outcome() const;
-    // The outcome of a search stopped for `why` before it ended.
-    SearchOutcome Stopped(SolveStatus why) const;
 
 private:
     struct State;
